@@ -1,0 +1,20 @@
+#include "app/GameState.h"
+
+namespace {
+constexpr int initialGameDuration = 300;
+}
+
+int GameDuration = initialGameDuration;
+int TimeLeft = 0;
+int LoadCounter = 0;
+int FirstPaint = 1;
+int AppInactive = 1;
+const AnsiString FilePrefix = "pojmovi";
+
+void RestoreInitialGameState() {
+    GameDuration = initialGameDuration;
+    TimeLeft = 0;
+    LoadCounter = 0;
+    FirstPaint = 1;
+    AppInactive = 1;
+}

@@ -1,0 +1,18 @@
+#include "app/Startup.h"
+
+#include "board/Unit1.h"
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit4.h"
+#include "dialogs/Unit6.h"
+#include "dialogs/prekid.h"
+#include "platform/Application.h"
+
+void CreateForms() {
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form5);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form6);
+}

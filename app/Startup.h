@@ -1,0 +1,6 @@
+#pragma once
+
+// Creates the program's six windows in their order: the board first, as the main
+// window, then the exit confirmation, the editor, the duration dialog, the
+// association choice and the help window.
+void CreateForms();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "board/Unit1.h"
+
+#include <array>
+
+// The 21 board cells in panel order, each with the store cell that feeds it and the
+// placeholder it shows when unopened.
+struct BoardCell {
+    TPanel* const TForm1::*cell;
+    TPanel* const TForm1::*store;
+    const char* placeholder;
+
+    TPanel* Cell() const { return Form1->*cell; }
+    TPanel* Store() const { return Form1->*store; }
+};
+
+inline constexpr int ClueCellCount = 16;
+inline constexpr int PlayedCellCount = 20; // the clue cells and the column cells
+extern const std::array<BoardCell, 21> BoardCells;
+
+// A column: its four clue cells and its column cell, as indices into BoardCells.
+struct Column {
+    int firstClue;
+    int columnCell;
+};
+inline constexpr Column ColumnA = {0, 16};
+inline constexpr Column ColumnB = {4, 17};
+inline constexpr Column ColumnC = {8, 18};
+inline constexpr Column ColumnD = {12, 19};
+inline constexpr std::array<Column, 4> Columns = {ColumnA, ColumnB, ColumnC, ColumnD};
+inline constexpr int FinalCell = 20;
+
+// A cell counts as won only when its background is exactly a team's colour.
+inline bool IsWon(const TPanel* cell) {
+    return cell->Color() == clAqua || cell->Color() == clRed;
+}

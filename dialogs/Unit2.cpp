@@ -1,0 +1,80 @@
+#include "dialogs/Unit2.h"
+
+#include "platform/MessageBox.h"
+#include "store/AssociationFile.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// The editor's own copy of the file-name prefix and its own record buffer.
+const AnsiString FilePrefix = "pojmovi";
+store::RecordBuffer recordBuffer{};
+
+constexpr std::array<const char*, 21> placeholders = {
+    "A1", "A2", "A3", "A4", "B1", "B2", "B3", "B4", "C4", "C3", "C2",
+    "C1", "D4", "D3", "D2", "D1", "A",  "B",  "C",  "D",  "R",
+};
+
+} // namespace
+
+TForm2::TForm2(TComponent* owner) : TForm(owner, "Unit2.form") {
+    BindHandlers<TForm2>({
+        {"Button1Click", &TForm2::Button1Click},
+        {"Button2Click", &TForm2::Button2Click},
+        {"Button3Click", &TForm2::Button3Click},
+    });
+}
+
+std::array<TEdit*, 21> TForm2::TermBoxes() const {
+    return {Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,  Edit9,  Edit10, Edit11,
+            Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21};
+}
+
+void ResetEditorFields() {
+    const auto boxes = Form2->TermBoxes();
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        boxes[k]->SetText(placeholders[k]);
+}
+
+// Writes the 21 terms under the write number. The old file of that number is
+// replaced only once the new one is wholly on disk; on any failure the boxes keep
+// what was typed.
+void TForm2::Button1Click(TObject*) {
+    Edit23->SetText(store::AssociationFileName(FilePrefix, Edit22->Text()));
+    const auto file = store::AssociationWriter::Create(Edit23->Text());
+    if (!file) {
+        ShowMessage("Greska otvaranja datoteke1 !!!");
+        return;
+    }
+    bool written = true;
+    for (TEdit* box : TermBoxes()) {
+        store::PutTerm(recordBuffer, box->Text());
+        written = written && file->WriteRecord(recordBuffer);
+    }
+    store::PadRecord(recordBuffer);
+    if (!written || !file->Commit()) {
+        ShowMessage("Greska pisanja u datoteku !!!");
+        return;
+    }
+    ResetEditorFields();
+    Button2->SetFocus();
+}
+
+void TForm2::Button2Click(TObject*) {
+    Close();
+}
+
+// Reads the association of the read number into the boxes.
+void TForm2::Button3Click(TObject*) {
+    Edit23->SetText(store::AssociationFileName(FilePrefix, Edit25->Text()));
+    const auto file = store::AssociationReader::Open(Edit23->Text());
+    if (!file) {
+        ShowMessage("Greska otvaranja datoteke1 !!!");
+        return;
+    }
+    for (TEdit* box : TermBoxes()) {
+        file->ReadRecord(recordBuffer);
+        box->SetText(store::TermOf(recordBuffer));
+    }
+}

@@ -1,0 +1,11 @@
+#include "dialogs/Unit3.h"
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3(TComponent* owner) : TForm(owner, "Unit3.form") {
+    BindHandlers<TForm3>({{"Button1Click", &TForm3::Button1Click}});
+}
+
+void TForm3::Button1Click(TObject*) {
+    Close();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Button.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+
+// Asks for the game's duration in seconds; the board reads Edit1 once it closes.
+class TForm3 : public TForm {
+public:
+    explicit TForm3(TComponent* owner);
+
+    TLabel* const Label1 = Find<TLabel>("Label1");
+    TEdit* const Edit1 = Find<TEdit>("Edit1");
+    TButton* const Button1 = Find<TButton>("Button1");
+
+    void Button1Click(TObject* Sender);
+};
+
+extern TForm3* Form3;

@@ -1,0 +1,11 @@
+#include "dialogs/Unit4.h"
+
+TForm4* Form4 = nullptr;
+
+TForm4::TForm4(TComponent* owner) : TForm(owner, "Unit4.form") {
+    BindHandlers<TForm4>({{"Button1Click", &TForm4::Button1Click}});
+}
+
+void TForm4::Button1Click(TObject*) {
+    Close();
+}

@@ -1,0 +1,5 @@
+#include "dialogs/Unit6.h"
+
+TForm6* Form6 = nullptr;
+
+TForm6::TForm6(TComponent* owner) : TForm(owner, "Unit6.form") {}

@@ -1,0 +1,20 @@
+#include "dialogs/prekid.h"
+
+TForm5* Form5 = nullptr;
+
+TForm5::TForm5(TComponent* owner) : TForm(owner, "prekid.form") {
+    BindHandlers<TForm5>({
+        {"BitBtn1Click", &TForm5::BitBtn1Click},
+        {"BitBtn2Click", &TForm5::BitBtn2Click},
+    });
+}
+
+void TForm5::BitBtn1Click(TObject*) {
+    CheckBox1->SetChecked(true);
+    Close();
+}
+
+void TForm5::BitBtn2Click(TObject*) {
+    CheckBox1->SetChecked(false);
+    Close();
+}

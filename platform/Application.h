@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/SysUtils.h"
+
+#include <memory>
+#include <vector>
+
+class TForm;
+
+// The program as a whole: its forms, its message loop and its activation among the
+// desktop's programs. One exists per process, reachable as Application.
+class TApplication : public TComponent {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    void Initialize();
+    // Creates a form from its description, stores it in reference, raises its
+    // OnCreate and shows it if its description makes it visible. The first form
+    // created is the main form: closing it ends the message loop, closing any other
+    // only hides it.
+    template <class T> void CreateForm(T*& reference);
+    // Runs the message loop until the main form closes or Terminate is called.
+    void Run();
+    void Terminate();
+
+    TForm* MainForm() const { return mainForm_; }
+    // The program file's name without its extension; it captions every message box.
+    const AnsiString& Title() const { return title_; }
+
+    // Raised after the program as a whole becomes the desktop's active program, and
+    // after another program takes that from it; never when activation moves between
+    // the program's own windows.
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+
+    void ShowException(const Exception& error);
+    void ProcessMessages();
+    // Destroys every form, for tests that build the program's windows afresh.
+    void DestroyForms();
+
+    // The form that last took the focus among the program's windows.
+    TForm* ActiveForm() const { return activeForm_; }
+    void SetActiveForm(TForm* form) { activeForm_ = form; }
+
+private:
+    void adopt(std::unique_ptr<TForm> form);
+    void activationChanged();
+
+    struct Private;
+    std::unique_ptr<Private> d_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    TForm* activeForm_ = nullptr;
+    AnsiString title_;
+    bool active_ = false;
+};
+
+extern TApplication* Application;
+
+template <class T> void TApplication::CreateForm(T*& reference) {
+    auto form = std::make_unique<T>(this);
+    reference = form.get();
+    adopt(std::move(form));
+}

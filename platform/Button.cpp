@@ -1,0 +1,40 @@
+#include "platform/Button.h"
+
+#include "platform/PropertyValues.h"
+#include "platform/QtBridge.h"
+
+#include <QPushButton>
+
+TButton::TButton(TForm* form) : TControl(form) {
+    auto button = std::make_unique<QPushButton>();
+    button->setAutoDefault(false);
+    QObject::connect(button.get(), &QPushButton::clicked, [this] { Dispatch(OnClick, this); });
+    AttachWidget(std::move(button));
+}
+
+void TButton::SetCaption(const AnsiString& caption) {
+    caption_ = caption;
+    static_cast<QPushButton*>(Widget())->setText(ToQString(caption));
+}
+
+void TButton::Click() {
+    if (Enabled())
+        Dispatch(OnClick, this);
+}
+
+void TButton::SetProperty(const DescriptionProperty& property) {
+    if (property.name == "Caption")
+        SetCaption(property.String());
+    else if (property.name == "Default")
+        SetDefault(property.Boolean());
+    else
+        TControl::SetProperty(property);
+}
+
+bool TButton::AssignEvent(std::string_view event, const EventHandler& handler) {
+    return AssignSlot(event, "OnClick", OnClick, handler);
+}
+
+bool TButton::HasEvent(std::string_view event) const {
+    return event == "OnClick";
+}

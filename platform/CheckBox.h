@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Control.h"
+
+class TCheckBox : public TControl {
+public:
+    explicit TCheckBox(TForm* form);
+
+    const AnsiString& Caption() const { return caption_; }
+    void SetCaption(const AnsiString& caption);
+    bool Checked() const;
+    // Changes the box without raising OnClick.
+    void SetChecked(bool checked);
+
+    // Raised when the user changes the box.
+    TNotifyEvent OnClick;
+
+    void SetProperty(const DescriptionProperty& property) override;
+    bool AssignEvent(std::string_view event, const EventHandler& handler) override;
+    bool HasEvent(std::string_view event) const override;
+
+private:
+    AnsiString caption_;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/SysUtils.h"
+#include "platform/Text.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <variant>
+
+struct DescriptionProperty;
+
+using Word = std::uint16_t;
+
+// Modifier keys held during a key press.
+using TShiftState = unsigned;
+inline constexpr TShiftState ssShift = 1;
+inline constexpr TShiftState ssAlt = 2;
+inline constexpr TShiftState ssCtrl = 4;
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+using EventHandler = std::variant<TNotifyEvent, TKeyEvent, TCloseQueryEvent>;
+
+// Something a form description can create and name.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* owner) : owner_(owner) {}
+
+    TComponent* Owner() const { return owner_; }
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name) { name_ = name; }
+
+    // Applies one property of a form description. Throws Exception for a property
+    // or value that this class does not know.
+    virtual void SetProperty(const DescriptionProperty& property);
+    // Binds a handler to the event of that name ("OnClick"). False when the class
+    // has no such event or the handler's kind does not fit it.
+    virtual bool AssignEvent(std::string_view event, const EventHandler& handler);
+    virtual bool HasEvent(std::string_view event) const;
+
+private:
+    TComponent* owner_ = nullptr;
+    std::string name_;
+};
+
+// Shows an Exception that escaped an event handler in the application's error
+// report: a stop icon, the message with a full stop, one OK button.
+void ReportException(const Exception& error);
+
+// Calls an event handler, if one is bound. An Exception that it raises goes to the
+// error report, and the caller goes on.
+template <class Handler, class... Args> void Dispatch(const Handler& handler, Args&&... args) {
+    if (!handler)
+        return;
+    try {
+        handler(std::forward<Args>(args)...);
+    } catch (const Exception& error) {
+        ReportException(error);
+    }
+}
+
+// Binds a handler to the event slot of the given name when the names match and
+// the handler is of the slot's kind.
+template <class Slot>
+bool AssignSlot(std::string_view event, std::string_view name, Slot& slot,
+                const EventHandler& handler) {
+    if (event != name)
+        return false;
+    const auto* fitting = std::get_if<Slot>(&handler);
+    if (fitting)
+        slot = *fitting;
+    return fitting != nullptr;
+}

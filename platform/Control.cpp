@@ -1,0 +1,127 @@
+#include "platform/Control.h"
+
+#include "platform/Form.h"
+#include "platform/PropertyValues.h"
+#include "platform/QtBridge.h"
+
+#include <QWidget>
+
+TControl::TControl(TForm* form) : TComponent(form), form_(form), font_(*form->Font()) {
+    font_.OnChange = [this] { ApplyFont(); };
+}
+
+TControl::~TControl() = default;
+
+void TControl::AttachWidget(std::unique_ptr<QWidget> widget) {
+    widget_ = std::move(widget);
+    widget_->setParent(form_->Widget());
+    widget_->setAutoFillBackground(false);
+    UpdateGeometry();
+    ApplyFont();
+    widget_->setVisible(visible_);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    UpdateGeometry();
+}
+
+void TControl::UpdateGeometry() {
+    if (widget_) {
+        widget_->setGeometry(ScaledRect(left_, top_, width_, height_, form_->Scale(),
+                                        form_->OriginX(), form_->OriginY()));
+    }
+}
+
+void TControl::Rescaled() {
+    UpdateGeometry();
+    ApplyFont();
+}
+
+void TControl::SetVisible(bool visible) {
+    visible_ = visible;
+    if (widget_)
+        widget_->setVisible(visible);
+}
+
+void TControl::SetEnabled(bool enabled) {
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    ApplyEnabled();
+}
+
+void TControl::ApplyEnabled() {
+    if (widget_)
+        widget_->setEnabled(enabled_);
+}
+
+void TControl::ApplyFont() {
+    if (!widget_)
+        return;
+    widget_->setFont(ToQFont(font_, form_->Scale()));
+    QPalette palette = widget_->palette();
+    const QColor text = ToQColor(font_.Color(), QPalette());
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Active, role, text);
+        palette.setColor(QPalette::Inactive, role, text);
+    }
+    widget_->setPalette(palette);
+    widget_->update();
+}
+
+void TControl::SetHint(const AnsiString& hint) {
+    hint_ = hint;
+    if (widget_)
+        widget_->setToolTip(showHint_ ? ToQString(hint_) : QString());
+}
+
+void TControl::SetShowHint(bool show) {
+    showHint_ = show;
+    SetHint(hint_);
+}
+
+void TControl::SetCursor(TCursor cursor) {
+    cursor_ = cursor;
+    if (widget_)
+        widget_->setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TControl::SetFocus() {
+    if (widget_)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::Focused() const {
+    return widget_ && widget_->hasFocus();
+}
+
+void TControl::SetProperty(const DescriptionProperty& property) {
+    const auto& name = property.name;
+    if (name == "Left")
+        SetBounds(property.Integer(), top_, width_, height_);
+    else if (name == "Top")
+        SetBounds(left_, property.Integer(), width_, height_);
+    else if (name == "Width")
+        SetBounds(left_, top_, property.Integer(), height_);
+    else if (name == "Height")
+        SetBounds(left_, top_, width_, property.Integer());
+    else if (name == "Visible")
+        SetVisible(property.Boolean());
+    else if (name == "Enabled")
+        SetEnabled(property.Boolean());
+    else if (name == "Hint")
+        SetHint(property.String());
+    else if (name == "ShowHint")
+        SetShowHint(property.Boolean());
+    else if (name == "Cursor")
+        SetCursor(
+            EnumValue<TCursor>(property, {{"crDefault", crDefault}, {"crHandPoint", crHandPoint}}));
+    else if (name == "TabOrder")
+        SetTabOrder(property.Integer());
+    else if (!ApplyFontProperty(font_, property))
+        TComponent::SetProperty(property);
+}

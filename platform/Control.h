@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Font.h"
+
+#include <memory>
+
+class QWidget;
+class TForm;
+
+enum TCursor { crDefault, crHandPoint };
+
+// A visible control on a form. Positions and sizes are the form's own pixels, as
+// its description gives them; the form maps them to the screen.
+class TControl : public TComponent {
+public:
+    explicit TControl(TForm* form);
+    ~TControl() override;
+
+    TForm* Form() const { return form_; }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    // A disabled control takes no clicks, keys or focus.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    TFont* Font() { return &font_; }
+    const TFont* Font() const { return &font_; }
+    const AnsiString& Hint() const { return hint_; }
+    void SetHint(const AnsiString& hint);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show);
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+
+    void SetFocus();
+    bool Focused() const;
+
+    void SetProperty(const DescriptionProperty& property) override;
+
+    // Puts the control where the form's current scale draws it.
+    void UpdateGeometry();
+    // Redraws geometry and font after the form's scale changed.
+    void Rescaled();
+    // The control's Qt widget; for the layer and for tests that drive it.
+    QWidget* Widget() const { return widget_.get(); }
+
+protected:
+    // Each control class makes its widget in its constructor.
+    void AttachWidget(std::unique_ptr<QWidget> widget);
+    // Called when the enabled state changes; panels only stop taking clicks.
+    virtual void ApplyEnabled();
+    virtual void ApplyFont();
+
+private:
+    TForm* form_;
+    std::unique_ptr<QWidget> widget_;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    TFont font_;
+    AnsiString hint_;
+    bool showHint_ = false;
+    TCursor cursor_ = crDefault;
+    int tabOrder_ = -1;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Control.h"
+
+// A single-line edit box. It refuses typed characters that have no Windows-1250
+// byte, so its text is always exactly the bytes it shows.
+class TEdit : public TControl {
+public:
+    explicit TEdit(TForm* form);
+
+    AnsiString Text() const;
+    void SetText(const AnsiString& text);
+    // The most characters the user can type; 0 is no limit. Text that the program
+    // sets is kept whole.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length);
+
+    void SetProperty(const DescriptionProperty& property) override;
+
+private:
+    int maxLength_ = 0;
+};

@@ -1,0 +1,61 @@
+#include "platform/Image.h"
+
+#include "platform/PropertyValues.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace {
+
+class ImageWidget : public QWidget {
+public:
+    explicit ImageWidget(TImage* image) : image_(image) {}
+
+    bool load(const QString& resource) { return picture_.load(resource); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!picture_.isValid())
+            return;
+        QPainter painter(this);
+        QRectF box = rect();
+        if (!image_->Stretch()) {
+            box.setSize(picture_.defaultSize().scaled(rect().size(), Qt::KeepAspectRatio));
+            box.moveCenter(QRectF(rect()).center());
+        }
+        picture_.render(&painter, box);
+    }
+
+private:
+    TImage* image_;
+    QSvgRenderer picture_;
+};
+
+} // namespace
+
+TImage::TImage(TForm* form) : TControl(form) {
+    AttachWidget(std::make_unique<ImageWidget>(this));
+}
+
+void TImage::SetPicture(const std::string& picture) {
+    if (!static_cast<ImageWidget*>(Widget())->load(QStringLiteral(":/pictures/") +
+                                                   QString::fromStdString(picture)))
+        throw Exception("no picture named " + picture);
+    picture_ = picture;
+    Widget()->update();
+}
+
+void TImage::SetStretch(bool stretch) {
+    stretch_ = stretch;
+    Widget()->update();
+}
+
+void TImage::SetProperty(const DescriptionProperty& property) {
+    if (property.name == "Picture")
+        SetPicture(property.String());
+    else if (property.name == "Stretch")
+        SetStretch(property.Boolean());
+    else
+        TControl::SetProperty(property);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Control.h"
+
+// One of the program's vector pictures, stretched to the control's box.
+class TImage : public TControl {
+public:
+    explicit TImage(TForm* form);
+
+    const std::string& Picture() const { return picture_; }
+    void SetPicture(const std::string& picture);
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool stretch);
+
+    void SetProperty(const DescriptionProperty& property) override;
+
+private:
+    std::string picture_;
+    bool stretch_ = false;
+};

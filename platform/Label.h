@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Control.h"
+
+// A line of text. With AutoSize (the default) its width follows its text.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TForm* form);
+
+    const AnsiString& Caption() const { return caption_; }
+    void SetCaption(const AnsiString& caption);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+    void SetProperty(const DescriptionProperty& property) override;
+
+protected:
+    void ApplyFont() override;
+
+private:
+    void fitToText();
+
+    AnsiString caption_;
+    bool autoSize_ = true;
+};
+
+// A label drawn the same way; it differs only in the description's class name.
+class TStaticText : public TLabel {
+public:
+    using TLabel::TLabel;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Text.h"
+
+// Shows the message in a box with one OK button, captioned with the application's
+// title, and returns when the user closes it.
+void ShowMessage(const AnsiString& message);
+
+// The same box with a stop icon, as the error report shows it.
+void ShowErrorMessage(const AnsiString& message);

@@ -1,0 +1,90 @@
+#include "platform/Panel.h"
+
+#include "platform/Form.h"
+#include "platform/PropertyValues.h"
+#include "platform/QtBridge.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+// Draws the panel itself, so that its look never depends on whether it is enabled.
+class PanelWidget : public QWidget {
+public:
+    explicit PanelWidget(TPanel* panel) : panel_(panel) { setFocusPolicy(Qt::NoFocus); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QPalette& pal = palette();
+        const QRect r = rect();
+        painter.fillRect(r, ToQColor(panel_->Color(), pal));
+        const int bevel = std::max(1, static_cast<int>(panel_->Form()->Scale()));
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), bevel), Qt::white);
+        painter.fillRect(QRect(r.left(), r.top(), bevel, r.height()), Qt::white);
+        const QColor shadow(128, 128, 128);
+        painter.fillRect(QRect(r.left(), r.bottom() - bevel + 1, r.width(), bevel), shadow);
+        painter.fillRect(QRect(r.right() - bevel + 1, r.top(), bevel, r.height()), shadow);
+        painter.setFont(font());
+        painter.setPen(ToQColor(panel_->Font()->Color(), pal));
+        painter.drawText(r, Qt::AlignCenter, ToQString(panel_->Caption()));
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton;
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                           rect().contains(event->position().toPoint());
+        pressed_ = false;
+        if (click && panel_->Enabled())
+            Dispatch(panel_->OnClick, panel_);
+    }
+
+private:
+    TPanel* panel_;
+    bool pressed_ = false;
+};
+
+} // namespace
+
+TPanel::TPanel(TForm* form) : TControl(form) {
+    AttachWidget(std::make_unique<PanelWidget>(this));
+}
+
+void TPanel::SetCaption(const AnsiString& caption) {
+    if (caption_ != caption) {
+        caption_ = caption;
+        Widget()->update();
+    }
+}
+
+void TPanel::SetColor(TColor color) {
+    if (color_ != color) {
+        color_ = color;
+        Widget()->update();
+    }
+}
+
+// A disabled panel draws as before and ignores clicks in its release handler.
+void TPanel::ApplyEnabled() {}
+
+void TPanel::SetProperty(const DescriptionProperty& property) {
+    if (property.name == "Caption")
+        SetCaption(property.String());
+    else if (property.name == "Color")
+        SetColor(ColorValue(property));
+    else
+        TControl::SetProperty(property);
+}
+
+bool TPanel::AssignEvent(std::string_view event, const EventHandler& handler) {
+    return AssignSlot(event, "OnClick", OnClick, handler);
+}
+
+bool TPanel::HasEvent(std::string_view event) const {
+    return event == "OnClick";
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Control.h"
+
+// A rectangle with a raised one-pixel bevel and a centred caption. A disabled
+// panel looks exactly like an enabled one; it only stops taking clicks.
+class TPanel : public TControl {
+public:
+    explicit TPanel(TForm* form);
+
+    const AnsiString& Caption() const { return caption_; }
+    void SetCaption(const AnsiString& caption);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    // Raised when the mouse is pressed and released over an enabled panel.
+    TNotifyEvent OnClick;
+
+    void SetProperty(const DescriptionProperty& property) override;
+    bool AssignEvent(std::string_view event, const EventHandler& handler) override;
+    bool HasEvent(std::string_view event) const override;
+
+protected:
+    void ApplyEnabled() override;
+
+private:
+    AnsiString caption_;
+    TColor color_ = clBtnFace;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Control.h"
+
+// A horizontal bar filled in proportion to Position between Min and Max. A
+// position outside the range is kept as set and drawn clamped.
+class TProgressBar : public TControl {
+public:
+    explicit TProgressBar(TForm* form);
+
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const { return position_; }
+    int Step() const { return step_; }
+    // Both throw Exception "TProgressBar property out of range" when Max would
+    // fall below Min, and then change nothing.
+    void SetMin(int min);
+    void SetMax(int max);
+    void SetPosition(int position);
+    void SetStep(int step) { step_ = step; }
+
+    void SetProperty(const DescriptionProperty& property) override;
+
+private:
+    void redraw();
+
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+    int step_ = 10;
+};

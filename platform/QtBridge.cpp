@@ -1,0 +1,69 @@
+#include "platform/QtBridge.h"
+
+#include <cmath>
+
+QString ToQString(const AnsiString& text) {
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (char c : text)
+        out += QChar(static_cast<char16_t>(Cp1250ToUnicode(static_cast<unsigned char>(c))));
+    return out;
+}
+
+AnsiString FromQString(const QString& text) {
+    AnsiString out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text) {
+        const auto byte = UnicodeToCp1250(c.unicode());
+        out += byte ? static_cast<char>(*byte) : '?';
+    }
+    return out;
+}
+
+bool FitsCp1250(const QString& text) {
+    for (QChar c : text) {
+        if (!UnicodeToCp1250(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
+QColor ToQColor(TColor color, const QPalette& palette) {
+    switch (color) {
+    case clBtnFace:
+        return palette.color(QPalette::Button);
+    case clWindowText:
+        return palette.color(QPalette::WindowText);
+    case clInactiveBorder:
+        return palette.color(QPalette::Window);
+    case clActiveBorder:
+        return palette.color(QPalette::Midlight);
+    default:
+        break;
+    }
+    const auto value = static_cast<std::uint32_t>(color);
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+QFont ToQFont(const TFont& font, double scale) {
+    const auto& name = font.Name();
+    const bool windowsSans = name == "MS Sans Serif" || name == "Microsoft Sans Serif";
+    QFont qfont(windowsSans ? QStringLiteral("Liberation Sans") : ToQString(name));
+    qfont.setStyleHint(QFont::SansSerif);
+    const int pixels = std::abs(font.Height());
+    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * scale))));
+    qfont.setBold(font.Style() & fsBold);
+    qfont.setItalic(font.Style() & fsItalic);
+    qfont.setUnderline(font.Style() & fsUnderline);
+    qfont.setStrikeOut(font.Style() & fsStrikeOut);
+    return qfont;
+}
+
+QRect ScaledRect(int left, int top, int width, int height, double scale, int originX, int originY) {
+    const auto x0 = std::lround(left * scale);
+    const auto y0 = std::lround(top * scale);
+    const auto x1 = std::lround((left + width) * scale);
+    const auto y1 = std::lround((top + height) * scale);
+    return QRect(originX + static_cast<int>(x0), originY + static_cast<int>(y0),
+                 static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
+}

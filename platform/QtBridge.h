@@ -1,0 +1,29 @@
+#pragma once
+
+// Conversions between the layer's values and Qt's, in one place.
+
+#include "platform/Color.h"
+#include "platform/Font.h"
+#include "platform/Text.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+QString ToQString(const AnsiString& text);
+// Characters that have no Windows-1250 byte become '?'; typed text never has them.
+AnsiString FromQString(const QString& text);
+// Whether every character of the text has a Windows-1250 byte.
+bool FitsCp1250(const QString& text);
+
+// Desktop colours come from the palette, fixed ones are taken as they are.
+QColor ToQColor(TColor color, const QPalette& palette);
+
+// The face the descriptions name, mapped to the free face the program ships with;
+// heights are scaled with the form.
+QFont ToQFont(const TFont& font, double scale);
+
+// A rectangle of the form's pixels as the form's window draws it.
+QRect ScaledRect(int left, int top, int width, int height, double scale, int originX, int originY);
