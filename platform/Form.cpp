@@ -204,7 +204,13 @@ bool RouteKeyPress(QObject* receiver, QKeyEvent* event) {
 TForm::TForm(TComponent* owner, const std::string& description)
     : TComponent(owner), description_(description), widget_(std::make_unique<FormWidget>(this)) {
     widget_->setAttribute(Qt::WA_QuitOnClose, false);
-    load();
+    load(readDescription(description));
+}
+
+TForm::TForm(TComponent* owner, const std::string& description, std::string_view text)
+    : TComponent(owner), description_(description), widget_(std::make_unique<FormWidget>(this)) {
+    widget_->setAttribute(Qt::WA_QuitOnClose, false);
+    load(text);
 }
 
 TForm::~TForm() {
@@ -220,13 +226,15 @@ std::string TForm::describe(int line, const std::string& what) const {
     return DescriptionError(description_, line, what);
 }
 
-void TForm::load() {
-    QFile file(QStringLiteral(":/forms/") + QString::fromStdString(description_));
+std::string TForm::readDescription(const std::string& description) {
+    QFile file(QStringLiteral(":/forms/") + QString::fromStdString(description));
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception("no form description " + description_);
-    const QByteArray text = file.readAll();
-    const DescriptionObject root = ParseDescription(
-        std::string_view(text.constData(), static_cast<std::size_t>(text.size())), description_);
+        throw Exception("no form description " + description);
+    return file.readAll().toStdString();
+}
+
+void TForm::load(std::string_view text) {
+    const DescriptionObject root = ParseDescription(text, description_);
     SetName(root.name);
     for (const auto& property : root.properties)
         applyProperty(*this, property);

@@ -46,6 +46,8 @@ private:
 class TForm : public TComponent {
 public:
     TForm(TComponent* owner, const std::string& description);
+    // Builds the form from description text given in memory, under that name.
+    TForm(TComponent* owner, const std::string& description, std::string_view text);
     ~TForm() override;
 
     const AnsiString& Caption() const { return caption_; }
@@ -145,7 +147,8 @@ private:
         EventHandler handler;
     };
 
-    void load();
+    void load(std::string_view text);
+    static std::string readDescription(const std::string& description);
     void createChildren(const class DescriptionObject& object);
     void applyProperty(TComponent& component, const struct DescriptionProperty& property);
     void resolveEvents(const std::vector<NamedHandler>& handlers);

@@ -1,0 +1,38 @@
+#pragma once
+
+// Shared by the widget tests: they run on Qt's offscreen platform, with the
+// program's own application object and its six windows built afresh per test.
+
+#include <QObject>
+#include <QRgb>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class TControl;
+
+// Destroys every window, puts the shared game state back to its start values,
+// and creates the six windows again, as a fresh start of the program does.
+void FreshProgram();
+
+// Runs the action once the next modal window (one of ours or a message box) is
+// open, from inside its modal loop, so that a test can answer it as a user would.
+void WhenModalOpens(std::function<void(QWidget* window)> action);
+
+// The text of the message box that is open now.
+QString MessageBoxText(QWidget* window);
+// Presses the OK button of the message box that is open now.
+void AcceptMessageBox(QWidget* window);
+
+// The colour drawn at a point of a control, in the control's own pixels.
+QRgb PixelAt(const TControl* control, int x, int y);
+
+// Runs the test object inside the program's application object.
+int RunWidgetTests(QObject& tests, int argc, char** argv);
+
+#define WIDGET_TEST_MAIN(TestClass)                                                                \
+    int main(int argc, char** argv) {                                                              \
+        TestClass tests;                                                                           \
+        return RunWidgetTests(tests, argc, argv);                                                  \
+    }
