@@ -149,7 +149,7 @@ private:
 
     void load(std::string_view text);
     static std::string readDescription(const std::string& description);
-    void createChildren(const class DescriptionObject& object);
+    void createChildren(const struct DescriptionObject& object);
     void applyProperty(TComponent& component, const struct DescriptionProperty& property);
     void resolveEvents(const std::vector<NamedHandler>& handlers);
     void applyWindowMode();
