@@ -6,35 +6,27 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
-// Refuses what the user types when it has a character without a Windows-1250 byte
-// or makes the text longer than the edit's limit. Text that the program sets does
-// not pass through here, so it is kept whole.
-class TypingValidator : public QValidator {
+// Refuses typed characters that have no Windows-1250 byte.
+class Cp1250Validator : public QValidator {
 public:
-    TypingValidator(const TEdit* edit, QLineEdit* line)
-        : QValidator(line), edit_(edit), line_(line) {}
-
+    using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        if (!FitsCp1250(input))
-            return Invalid;
-        const int limit = edit_->MaxLength();
-        if (limit > 0 && input.size() > limit && input.size() > line_->text().size())
-            return Invalid;
-        return Acceptable;
+        return FitsCp1250(input) ? Acceptable : Invalid;
     }
-
-private:
-    const TEdit* edit_;
-    QLineEdit* line_;
 };
+
+constexpr int noLimit = 32767;
 
 } // namespace
 
 TEdit::TEdit(TForm* form) : TControl(form) {
     auto line = std::make_unique<QLineEdit>();
-    line->setValidator(new TypingValidator(this, line.get()));
+    line->setMaxLength(noLimit);
+    line->setValidator(new Cp1250Validator(line.get()));
     AttachWidget(std::move(line));
 }
 
@@ -42,12 +34,18 @@ AnsiString TEdit::Text() const {
     return FromQString(static_cast<QLineEdit*>(Widget())->text());
 }
 
+// The limit binds typing only: a longer text that the program sets is kept whole,
+// and the user can then shorten it but not lengthen it.
 void TEdit::SetText(const AnsiString& text) {
-    static_cast<QLineEdit*>(Widget())->setText(ToQString(text));
+    auto* line = static_cast<QLineEdit*>(Widget());
+    const int limit = maxLength_ > 0 ? maxLength_ : noLimit;
+    line->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+    line->setText(ToQString(text));
 }
 
 void TEdit::SetMaxLength(int length) {
     maxLength_ = length;
+    SetText(Text());
 }
 
 void TEdit::SetProperty(const DescriptionProperty& property) {

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -184,13 +185,24 @@ bool RouteKeyPress(QObject* receiver, QKeyEvent* event) {
     auto* window = widget ? dynamic_cast<FormWidget*>(widget->window()) : nullptr;
     if (!window)
         return false;
-    // A key travels from the focused widget up to its window; the form sees it once,
-    // at the first of those deliveries.
-    QWidget* focus = QApplication::focusWidget();
-    const bool firstDelivery =
-        focus && focus->window() == window ? receiver == focus : receiver == window;
-    if (!firstDelivery)
+    // A key that its target leaves unused travels on to the target's parent, as the
+    // same event; the form sees it once, at the first of those deliveries.
+    static struct {
+        const QEvent* event = nullptr;
+        QPointer<QWidget> receiver;
+        int key = 0;
+        quint64 timestamp = 0;
+    } last;
+    const bool travelling = last.event == event && last.key == event->key() &&
+                            last.timestamp == event->timestamp() && last.receiver &&
+                            last.receiver->parentWidget() == widget;
+    last.event = event;
+    last.receiver = widget;
+    last.key = event->key();
+    last.timestamp = event->timestamp();
+    if (travelling)
         return false;
+
     TForm& form = *window->Form();
     if (form.KeyPreview()) {
         Word key = virtualKey(event->key());

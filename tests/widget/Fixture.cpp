@@ -44,6 +44,11 @@ void AcceptMessageBox(QWidget* window) {
     box->button(QMessageBox::Ok)->click();
 }
 
+void TypeText(QWidget* widget, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 QRgb PixelAt(const TControl* control, int x, int y) {
     return control->Widget()->grab().toImage().pixel(x, y);
 }

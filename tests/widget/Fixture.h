@@ -25,6 +25,10 @@ QString MessageBoxText(QWidget* window);
 // Presses the OK button of the message box that is open now.
 void AcceptMessageBox(QWidget* window);
 
+// Types the text into the widget key by key, as a keyboard would, letters outside
+// Latin-1 included.
+void TypeText(QWidget* widget, const QString& text);
+
 // The colour drawn at a point of a control, in the control's own pixels.
 QRgb PixelAt(const TControl* control, int x, int y);
 

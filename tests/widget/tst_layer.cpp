@@ -1,0 +1,441 @@
+#include "Fixture.h"
+
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/CheckBox.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/FormDescription.h"
+#include "platform/Panel.h"
+#include "platform/ProgressBar.h"
+#include "platform/QtBridge.h"
+#include "platform/SysUtils.h"
+#include "platform/Timer.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+// A form built from description text, with two handlers to bind.
+class TestForm : public TForm {
+public:
+    TestForm(std::string_view text) : TForm(Application, "Test.form", text) {
+        BindHandlers<TestForm>({
+            {"Clicked", &TestForm::Clicked},
+            {"Throws", &TestForm::Throws},
+            {"KeyDown", &TestForm::KeyDown},
+        });
+    }
+    void Clicked(TObject*) { ++clicks; }
+    void Throws(TObject*) { throw Exception("the handler failed"); }
+    void KeyDown(TObject*, Word& key, TShiftState) { keys.push_back(key); }
+
+    int clicks = 0;
+    std::vector<Word> keys;
+};
+
+const char* const panelForm = R"(object Form9: TForm
+  Caption = 'Test'
+  KeyPreview = True
+  OnKeyDown = KeyDown
+  object Panel1: TPanel
+    Left = 10
+    Top = 10
+    Width = 120
+    Height = 40
+    Caption = 'Kuća'
+    Color = clSilver
+    OnClick = Clicked
+  end
+  object Button1: TButton
+    Left = 10
+    Top = 60
+    Width = 80
+    Height = 25
+    Caption = 'Go'
+    OnClick = Throws
+  end
+  object Edit1: TEdit
+    Left = 10
+    Top = 90
+    Width = 80
+    Height = 21
+    MaxLength = 3
+  end
+  object CheckBox1: TCheckBox
+    Left = 10
+    Top = 120
+    Width = 80
+    Height = 17
+    Caption = 'Box'
+    OnClick = Clicked
+  end
+end
+)";
+
+std::string formWith(const std::string& line) {
+    return "object Form9: TForm\n  Caption = 'Test'\n" + line + "\nend\n";
+}
+
+} // namespace
+
+class LayerTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Application->DestroyForms(); }
+
+    void strToInt_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("decimal") << QByteArray("60") << true << 60;
+        QTest::newRow("leading blanks") << QByteArray("  60") << true << 60;
+        QTest::newRow("plus") << QByteArray("+7") << true << 7;
+        QTest::newRow("minus") << QByteArray("-99") << true << -99;
+        QTest::newRow("leading zeros") << QByteArray("007") << true << 7;
+        QTest::newRow("dollar hex") << QByteArray("$3C") << true << 60;
+        QTest::newRow("x hex") << QByteArray("x3c") << true << 60;
+        QTest::newRow("X hex") << QByteArray("X3C") << true << 60;
+        QTest::newRow("0x hex") << QByteArray("0x3C") << true << 60;
+        QTest::newRow("0X hex") << QByteArray("0X3c") << true << 60;
+        QTest::newRow("negative hex") << QByteArray("-$10") << true << -16;
+        QTest::newRow("largest") << QByteArray("2147483647") << true << 2147483647;
+        QTest::newRow("smallest") << QByteArray("-2147483648") << true << int(-2147483648LL);
+        QTest::newRow("too large") << QByteArray("2147483648") << false << 0;
+        QTest::newRow("hex too large") << QByteArray("$100000000") << false << 0;
+        QTest::newRow("empty") << QByteArray("") << false << 0;
+        QTest::newRow("blank only") << QByteArray(" ") << false << 0;
+        QTest::newRow("letters") << QByteArray("abc") << false << 0;
+        QTest::newRow("trailing blank") << QByteArray("60 ") << false << 0;
+        QTest::newRow("inner blank") << QByteArray("6 0") << false << 0;
+        QTest::newRow("sign only") << QByteArray("-") << false << 0;
+        QTest::newRow("prefix only") << QByteArray("$") << false << 0;
+        QTest::newRow("0x only") << QByteArray("0x") << false << 0;
+        QTest::newRow("blank after sign") << QByteArray("- 5") << false << 0;
+        QTest::newRow("decimal point") << QByteArray("1.5") << false << 0;
+        QTest::newRow("hex digit in decimal") << QByteArray("1A") << false << 0;
+    }
+
+    void strToInt() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        if (valid) {
+            QCOMPARE(StrToInt(text.toStdString()), value);
+            return;
+        }
+        try {
+            StrToInt(text.toStdString());
+            QFAIL("no error raised");
+        } catch (const EConvertError& error) {
+            QCOMPARE(error.Message(), "'" + text.toStdString() + "' is not a valid integer value");
+        }
+    }
+
+    void intToStr() {
+        QCOMPARE(IntToStr(299), AnsiString("299"));
+        QCOMPARE(IntToStr(-1), AnsiString("-1"));
+    }
+
+    // Every byte has its own character and comes back from it unchanged, so any
+    // file content survives display and editing.
+    void codecRoundTripsAllBytes() {
+        AnsiString all;
+        for (int b = 0; b < 256; ++b)
+            all += static_cast<char>(b);
+        const QString shown = ToQString(all);
+        QCOMPARE(shown.size(), 256);
+        QCOMPARE(QSet<QChar>(shown.begin(), shown.end()).size(), 256);
+        QVERIFY(FitsCp1250(shown));
+        QCOMPARE(FromQString(shown), all);
+        QCOMPARE(Utf8ToCp1250(Cp1250ToUtf8(all)), std::optional<AnsiString>(all));
+    }
+
+    void codecLetters_data() {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("codePoint");
+        const std::pair<int, int> letters[] = {
+            {0xE8, 0x010D}, {0xE6, 0x0107}, {0x9A, 0x0161}, {0x9E, 0x017E}, {0xF0, 0x0111},
+            {0xC8, 0x010C}, {0xC6, 0x0106}, {0x8A, 0x0160}, {0x8E, 0x017D}, {0xD0, 0x0110},
+            {0x80, 0x20AC}, {0x81, 0x0081}, {0x83, 0x0083}, {0x88, 0x0088}, {0x90, 0x0090},
+            {0x98, 0x0098}, {0x41, 0x0041}};
+        for (const auto& [byte, codePoint] : letters)
+            QTest::addRow("%02X", byte) << byte << codePoint;
+    }
+
+    void codecLetters() {
+        QFETCH(int, byte);
+        QFETCH(int, codePoint);
+        QCOMPARE(int(Cp1250ToUnicode(static_cast<unsigned char>(byte))), codePoint);
+        QCOMPARE(UnicodeToCp1250(char32_t(codePoint)), std::optional<unsigned char>(byte));
+    }
+
+    void codecRefusesOtherCharacters() {
+        QVERIFY(!UnicodeToCp1250(U'Ω'));
+        QVERIFY(!Utf8ToCp1250("\xCE\xA9")); // Ω
+        QVERIFY(!Utf8ToCp1250("\xC4"));     // cut short
+        QVERIFY(!FitsCp1250(QStringLiteral("aΩ")));
+    }
+
+    void readerSyntaxErrors_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no end") << QByteArray("object F: TForm\n  Caption = 'x'\n")
+                                << "T.form, line 2: 'end' missing for object F";
+        QTest::newRow("no object")
+            << QByteArray("Caption = 'x'\n") << "T.form, line 1: expected 'object Name: TClass'";
+        QTest::newRow("no value") << QByteArray("object F: TForm\n  Caption =\nend\n")
+                                  << "T.form, line 2: a value is missing";
+        QTest::newRow("open string") << QByteArray("object F: TForm\n\n  Caption = 'x\nend\n")
+                                     << "T.form, line 3: a string is not closed";
+        QTest::newRow("bad word") << QByteArray("object F: TForm\n  Left = 1x\nend\n")
+                                  << "T.form, line 2: unknown value '1x'";
+        QTest::newRow("open set") << QByteArray(
+                                         "object F: TForm\n  BorderIcons = [biMinimize\nend\n")
+                                  << "T.form, line 2: a set is not closed";
+        QTest::newRow("after end") << QByteArray("object F: TForm\nend\nend\n")
+                                   << "T.form, line 3: text after the last 'end'";
+        QTest::newRow("outside Windows-1250")
+            << QByteArray("object F: TForm\n  Caption = '\xCE\xA9'\nend\n")
+            << "T.form, line 2: a string has a character outside Windows-1250";
+    }
+
+    void readerSyntaxErrors() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        try {
+            ParseDescription(text.toStdString(), "T.form");
+            QFAIL("no error raised");
+        } catch (const Exception& error) {
+            const QString got = QString::fromStdString(error.Message());
+            QVERIFY2(got.startsWith(message), qPrintable(got));
+        }
+    }
+
+    void readerValues() {
+        const auto root =
+            ParseDescription("// a comment\nobject F: TForm\n  Caption = 'It''s "
+                             "\xC4\x8D'\n  Left = -11\n  BorderIcons = [biSystemMenu, "
+                             "biMinimize]\n  Font.Height = $10\n  object P: "
+                             "TPanel\n  end\nend\n",
+                             "T.form");
+        QCOMPARE(root.name, std::string("F"));
+        QCOMPARE(root.properties.at(0).String(), AnsiString("It's \xE8"));
+        QCOMPARE(root.properties.at(1).Integer(), -11);
+        QCOMPARE(root.properties.at(2).Set(),
+                 (std::vector<std::string>{"biSystemMenu", "biMinimize"}));
+        QCOMPARE(root.properties.at(3).name, std::string("Font.Height"));
+        QCOMPARE(root.properties.at(3).Integer(), 16);
+        QCOMPARE(root.children.at(0).className, std::string("TPanel"));
+        QCOMPARE(root.children.at(0).line, 7);
+    }
+
+    // A wrong word in a description names the description, the line and the word.
+    void formErrors_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("class") << "  object X: TGrid\n  end"
+                               << "Test.form, line 3: unknown class TGrid";
+        QTest::newRow("property") << "  Colour = clRed"
+                                  << "Test.form, line 3: unknown property Colour";
+        QTest::newRow("value") << "  Color = clPink"
+                               << "Test.form, line 3: unknown value clPink for Color";
+        QTest::newRow("value kind") << "  Left = 'ten'"
+                                    << "Test.form, line 3: unknown value 'ten' for Left";
+        QTest::newRow("set item") << "  BorderIcons = [biClose]"
+                                  << "Test.form, line 3: unknown value 'biClose' for BorderIcons";
+        QTest::newRow("handler") << "  OnPaint = FormPaint"
+                                 << "Test.form, line 3: unknown handler FormPaint";
+        QTest::newRow("event") << "  OnScroll = Clicked"
+                               << "Test.form, line 3: unknown property OnScroll";
+        QTest::newRow("handler kind")
+            << "  OnCloseQuery = Clicked"
+            << "Test.form, line 3: handler Clicked does not fit OnCloseQuery";
+        QTest::newRow("control property") << "  object P: TPanel\n    Text = 'x'\n  end"
+                                          << "Test.form, line 4: unknown property Text";
+        QTest::newRow("picture") << "  object I: TImage\n    Picture = 'none.svg'\n  end"
+                                 << "Test.form, line 4: no picture named none.svg";
+        QTest::newRow("twice") << "  object P: TPanel\n  end\n  object P: TPanel\n  end"
+                               << "Test.form, line 5: a second control named P";
+    }
+
+    void formErrors() {
+        QFETCH(QString, line);
+        QFETCH(QString, message);
+        try {
+            TestForm form(formWith(line.toStdString()));
+            QFAIL("no error raised");
+        } catch (const Exception& error) {
+            QCOMPARE(QString::fromStdString(error.Message()), message);
+        }
+    }
+
+    void membersAreFoundByNameAndClass() {
+        TestForm form(panelForm);
+        auto* panel = dynamic_cast<TPanel*>(form.FindComponent("Panel1"));
+        QVERIFY(panel);
+        QCOMPARE(panel->Caption(), AnsiString("Ku\xE6"
+                                              "a"));
+        QCOMPARE(panel->Color(), clSilver);
+        QVERIFY(!form.FindComponent("Panel2"));
+    }
+
+    // A disabled panel looks exactly like an enabled one and takes no clicks.
+    void disabledPanelLooksTheSameAndTakesNoClicks() {
+        TestForm form(panelForm);
+        form.Show();
+        auto* panel = dynamic_cast<TPanel*>(form.FindComponent("Panel1"));
+        QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+        const QImage enabled = panel->Widget()->grab().toImage();
+        QTest::mouseClick(panel->Widget(), Qt::LeftButton);
+        QCOMPARE(form.clicks, 1);
+
+        panel->SetEnabled(false);
+        QCOMPARE(panel->Widget()->grab().toImage(), enabled);
+        QTest::mouseClick(panel->Widget(), Qt::LeftButton);
+        QCOMPARE(form.clicks, 1);
+
+        panel->SetEnabled(true);
+        QTest::mouseClick(panel->Widget(), Qt::LeftButton);
+        QCOMPARE(form.clicks, 2);
+    }
+
+    void panelDrawsColourAndCaption() {
+        TestForm form(panelForm);
+        form.Show();
+        auto* panel = dynamic_cast<TPanel*>(form.FindComponent("Panel1"));
+        panel->SetColor(clAqua);
+        QCOMPARE(QColor(PixelAt(panel, 5, 20)), QColor(0, 255, 255));
+        panel->SetColor(clRed);
+        QCOMPARE(QColor(PixelAt(panel, 5, 20)), QColor(255, 0, 0));
+    }
+
+    // The error report: a stop icon, the message with a full stop, and the loop goes on.
+    void handlerErrorIsReported() {
+        TestForm form(panelForm);
+        form.Show();
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title;
+        WhenModalOpens([&](QWidget* window) {
+            text = MessageBoxText(window);
+            icon = qobject_cast<QMessageBox*>(window)->icon();
+            title = window->windowTitle();
+            AcceptMessageBox(window);
+        });
+        QTest::mouseClick(dynamic_cast<TButton*>(form.FindComponent("Button1"))->Widget(),
+                          Qt::LeftButton);
+        QCOMPARE(text, QString("the handler failed."));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(title, QString("tst_layer"));
+    }
+
+    void editRefusesWhatItCannotHold() {
+        TestForm form(panelForm);
+        form.Show();
+        auto* edit = dynamic_cast<TEdit*>(form.FindComponent("Edit1"));
+        edit->SetFocus();
+        TypeText(edit->Widget(), QStringLiteral("čΩ1ž2"));
+        QCOMPARE(QByteArray::fromStdString(edit->Text()).toHex(), QByteArray("e8319e"));
+        edit->SetText("a longer name than three");
+        QCOMPARE(edit->Text(), AnsiString("a longer name than three"));
+    }
+
+    void checkBoxClickComesOnlyFromTheUser() {
+        TestForm form(panelForm);
+        form.Show();
+        auto* box = dynamic_cast<TCheckBox*>(form.FindComponent("CheckBox1"));
+        box->SetChecked(true);
+        QCOMPARE(form.clicks, 0);
+        QTest::mouseClick(box->Widget(), Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(form.clicks, 1);
+        QVERIFY(!box->Checked());
+    }
+
+    // Keys reach the form first, as the platform's virtual-key codes.
+    void keyPreviewSeesKeysFirst() {
+        TestForm form(panelForm);
+        form.Show();
+        auto* edit = dynamic_cast<TEdit*>(form.FindComponent("Edit1"));
+        edit->SetFocus();
+        QTest::keyClick(edit->Widget(), Qt::Key_F6, Qt::ShiftModifier);
+        QTest::keyClick(edit->Widget(), Qt::Key_Escape);
+        QTest::keyClick(edit->Widget(), Qt::Key_A);
+        QCOMPARE(form.keys, (std::vector<Word>{16, 117, 27, 65}));
+        QCOMPARE(edit->Text(), AnsiString("a"));
+    }
+
+    void progressBarRange() {
+        TestForm form("object F: TForm\n  object P: TProgressBar\n    Max = 180\n  end\nend\n");
+        auto* bar = dynamic_cast<TProgressBar*>(form.FindComponent("P"));
+        QCOMPARE(bar->Max(), 180);
+        bar->SetMax(0);
+        bar->SetPosition(-1);
+        QCOMPARE(bar->Position(), -1);
+        try {
+            bar->SetMax(-5);
+            QFAIL("no error raised");
+        } catch (const Exception& error) {
+            QCOMPARE(error.Message(), AnsiString("TProgressBar property out of range"));
+        }
+        QCOMPARE(bar->Max(), 0);
+    }
+
+    // Setting what the window already has must not hide and show it again.
+    void sameWindowModeChangesNothing() {
+        TestForm form(panelForm);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+        int hides = 0;
+        struct Counter : QObject {
+            int* hides;
+            bool eventFilter(QObject*, QEvent* e) override {
+                *hides += e->type() == QEvent::Hide;
+                return false;
+            }
+        } counter;
+        counter.hides = &hides;
+        form.Widget()->installEventFilter(&counter);
+        form.SetBorderStyle(form.BorderStyle());
+        form.SetWindowState(form.WindowState());
+        QCOMPARE(hides, 0);
+        form.SetBorderStyle(bsNone);
+        QVERIFY(form.Widget()->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(form.Visible());
+    }
+
+    void modalFormReturnsWhenClosed() {
+        TestForm form(panelForm);
+        WhenModalOpens([&](QWidget* window) {
+            QCOMPARE(window, form.Widget());
+            form.Close();
+        });
+        QCOMPARE(form.ShowModal(), mrCancel);
+        QVERIFY(!form.Visible());
+    }
+
+    void timerTicksOnlyWhileEnabled() {
+        TestForm form("object F: TForm\n  object T: TTimer\n    Enabled = False\n    Interval = "
+                      "10\n  end\nend\n");
+        auto* timer = dynamic_cast<TTimer*>(form.FindComponent("T"));
+        int ticks = 0;
+        timer->OnTimer = [&](TObject*) {
+            if (++ticks == 3)
+                timer->SetEnabled(false);
+        };
+        QTest::qWait(30);
+        QCOMPARE(ticks, 0);
+        timer->SetEnabled(true);
+        QTRY_COMPARE(ticks, 3);
+        QTest::qWait(40);
+        QCOMPARE(ticks, 3);
+    }
+};
+
+WIDGET_TEST_MAIN(LayerTests)
+#include "tst_layer.moc"
