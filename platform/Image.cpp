@@ -2,6 +2,7 @@
 
 #include "platform/PropertyValues.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QWidget>
@@ -12,10 +13,21 @@ class ImageWidget : public QWidget {
 public:
     explicit ImageWidget(TImage* image) : image_(image) {}
 
-    bool load(const QString& resource) { return picture_.load(resource); }
+    // The picture is read when first drawn, so hidden windows cost nothing at start-up.
+    bool setPicture(const QString& resource) {
+        if (!QFile::exists(resource))
+            return false;
+        resource_ = resource;
+        loaded_ = false;
+        return true;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (!loaded_) {
+            picture_.load(resource_);
+            loaded_ = true;
+        }
         if (!picture_.isValid())
             return;
         QPainter painter(this);
@@ -29,6 +41,8 @@ protected:
 
 private:
     TImage* image_;
+    QString resource_;
+    bool loaded_ = true;
     QSvgRenderer picture_;
 };
 
@@ -39,8 +53,8 @@ TImage::TImage(TForm* form) : TControl(form) {
 }
 
 void TImage::SetPicture(const std::string& picture) {
-    if (!static_cast<ImageWidget*>(Widget())->load(QStringLiteral(":/pictures/") +
-                                                   QString::fromStdString(picture)))
+    if (!static_cast<ImageWidget*>(Widget())->setPicture(QStringLiteral(":/pictures/") +
+                                                         QString::fromStdString(picture)))
         throw Exception("no picture named " + picture);
     picture_ = picture;
     Widget()->update();
