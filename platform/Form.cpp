@@ -150,6 +150,9 @@ void FormWidget::paintEvent(QPaintEvent*) {
     form_->paintStarted();
     Dispatch(form_->OnPaint, form_);
     form_->paintFinished();
+    // A window is framed by the time it is first painted; Qt tells no move then.
+    if (form_->framePending_)
+        QTimer::singleShot(0, this, [form = form_] { form->frameChanged(); });
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
@@ -178,6 +181,12 @@ void FormWidget::changeEvent(QEvent* event) {
 void FormWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     form_->resized();
+    form_->frameChanged();
+}
+
+void FormWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    form_->frameChanged();
 }
 
 bool RouteKeyPress(QObject* receiver, QKeyEvent* event) {
@@ -397,10 +406,10 @@ void TForm::applyWindowMode() {
 }
 
 int TForm::Left() const {
-    return widget_->frameGeometry().x();
+    return framePending_ ? wantedLeft_ : widget_->frameGeometry().x();
 }
 int TForm::Top() const {
-    return widget_->frameGeometry().y();
+    return framePending_ ? wantedTop_ : widget_->frameGeometry().y();
 }
 int TForm::ClientWidth() const {
     return widget_->width();
@@ -410,10 +419,31 @@ int TForm::ClientHeight() const {
 }
 
 void TForm::SetLeft(int left) {
-    widget_->move(left, widget_->frameGeometry().y());
+    placeFrame(left, Top());
 }
 void TForm::SetTop(int top) {
-    widget_->move(widget_->frameGeometry().x(), top);
+    placeFrame(Left(), top);
+}
+
+// Until the window manager has framed a new window, Qt places its client area where
+// the frame should go; the frame is put in its place once its size is known.
+void TForm::placeFrame(int left, int top) {
+    wantedLeft_ = left;
+    wantedTop_ = top;
+    framePending_ = true;
+    widget_->move(left, top);
+    frameChanged();
+}
+
+void TForm::frameChanged() {
+    if (!framePending_ || !widget_->isVisible())
+        return;
+    const QRect frame = widget_->frameGeometry();
+    if (borderStyle_ != bsNone && frame == widget_->geometry())
+        return; // not framed yet
+    framePending_ = false;
+    if (frame.topLeft() != QPoint(wantedLeft_, wantedTop_))
+        widget_->move(wantedLeft_, wantedTop_);
 }
 
 void TForm::SetClientWidth(int width) {

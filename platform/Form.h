@@ -161,6 +161,8 @@ private:
     bool closeRequested();
     void hidden();
     void resized();
+    void placeFrame(int left, int top);
+    void frameChanged();
     std::string describe(int line, const std::string& what) const;
 
     std::string description_;
@@ -178,7 +180,10 @@ private:
     bool modal_ = false;
     bool painting_ = false;
     bool modeChangePending_ = false;
-    bool reframing_ = false; // the window hides while its frame changes
+    bool reframing_ = false;
+    bool framePending_ = false; // the frame still has to reach wantedLeft_, wantedTop_
+    int wantedLeft_ = 0;
+    int wantedTop_ = 0; // the window hides while its frame changes
     QEventLoop* modalLoop_ = nullptr;
     TCanvas canvas_;
     int designWidth_ = 0;
