@@ -15,6 +15,7 @@ ZAZ_BUILD_PACKAGES=(
 ZAZ_TEST_PACKAGES=(
     clang libclang-rt-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
+    dpkg-dev desktop-file-utils
 )
 
 zaz_log() {
