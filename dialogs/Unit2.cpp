@@ -42,7 +42,7 @@ void ResetEditorFields() {
 // what was typed.
 void TForm2::Button1Click(TObject*) {
     Edit23->SetText(store::AssociationFileName(FilePrefix, Edit22->Text()));
-    const auto file = store::AssociationWriter::Create(Edit23->Text());
+    auto file = store::AssociationWriter::Create(Edit23->Text());
     if (!file) {
         ShowMessage("Greska otvaranja datoteke1 !!!");
         return;
@@ -53,7 +53,10 @@ void TForm2::Button1Click(TObject*) {
         written = written && file->WriteRecord(recordBuffer);
     }
     store::PadRecord(recordBuffer);
-    if (!written || !file->Commit()) {
+    written = written && file->Commit();
+    // A failed write leaves nothing behind, not even while its message is showing.
+    file.reset();
+    if (!written) {
         ShowMessage("Greska pisanja u datoteku !!!");
         return;
     }

@@ -391,18 +391,15 @@ void TForm::applyWindowMode() {
                                    : windowState_ == wsNormal  ? Qt::WindowNoState
                                    : borderStyle_ == bsNone    ? Qt::WindowFullScreen
                                                                : Qt::WindowMaximized;
-    const bool wasVisible = widget_->isVisible();
+    // The frame changes in place: Qt's own way of changing it hides the window and
+    // shows it anew, which flickers and races the window manager.
     if (widget_->windowFlags() != flags) {
-        const QRect geometry = widget_->geometry();
-        reframing_ = true;
-        widget_->setWindowFlags(flags); // hides the window
-        reframing_ = false;
-        widget_->setGeometry(geometry);
+        widget_->overrideWindowFlags(flags);
+        if (QWindow* window = widget_->windowHandle())
+            window->setFlags(flags);
     }
     if (widget_->windowState() != state)
         widget_->setWindowState(state);
-    if (wasVisible && !widget_->isVisible())
-        widget_->show();
 }
 
 int TForm::Left() const {
@@ -535,8 +532,6 @@ bool TForm::closeRequested() {
 }
 
 void TForm::hidden() {
-    if (reframing_)
-        return;
     if (modalLoop_)
         modalLoop_->quit();
     if (Application->MainForm() == this)

@@ -180,7 +180,6 @@ private:
     bool modal_ = false;
     bool painting_ = false;
     bool modeChangePending_ = false;
-    bool reframing_ = false;
     bool framePending_ = false; // the frame still has to reach wantedLeft_, wantedTop_
     int wantedLeft_ = 0;
     int wantedTop_ = 0; // the window hides while its frame changes

@@ -33,13 +33,17 @@ void TLabel::ApplyFont() {
 }
 
 // An auto-sized label is as wide as its text in its font, so that a face wider
-// than the one the layout was made with never cuts the text.
+// than the one the layout was made with never cuts the text; the width is taken
+// at the form's scale, where font sizes round to whole pixels.
 void TLabel::fitToText() {
     if (!autoSize_ || !Widget())
         return;
-    const QFontMetrics metrics(ToQFont(*Font(), 1.0));
-    const int width = metrics.horizontalAdvance(ToQString(caption_)) + 1;
-    SetBounds(Left(), Top(), std::max(width, 1), std::max(Height(), metrics.height()));
+    const double scale = Form()->Scale();
+    const QFontMetrics metrics(ToQFont(*Font(), scale));
+    const int width =
+        static_cast<int>(std::ceil(metrics.horizontalAdvance(ToQString(caption_)) / scale)) + 2;
+    const int height = static_cast<int>(std::ceil(metrics.height() / scale));
+    SetBounds(Left(), Top(), width, std::max(Height(), height));
 }
 
 void TLabel::SetProperty(const DescriptionProperty& property) {
