@@ -3,13 +3,53 @@
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
 
+#include "platform/Form.h"
+
 #include <QCheckBox>
+#include <QProxyStyle>
+
+#include <cmath>
+
+namespace {
+
+// Draws the box's square at the form's scale, so it grows with its caption.
+class ScaledIndicatorStyle : public QProxyStyle {
+public:
+    explicit ScaledIndicatorStyle(double scale) : scale_(scale) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight ||
+            metric == PM_CheckBoxLabelSpacing)
+            return static_cast<int>(std::lround(size * scale_));
+        return size;
+    }
+
+private:
+    double scale_;
+};
+
+} // namespace
 
 TCheckBox::TCheckBox(TForm* form) : TControl(form) {
     auto box = std::make_unique<QCheckBox>();
     // clicked comes only from the user, never from SetChecked.
     QObject::connect(box.get(), &QCheckBox::clicked, [this] { Dispatch(OnClick, this); });
     AttachWidget(std::move(box));
+}
+
+void TCheckBox::ApplyFont() {
+    TControl::ApplyFont();
+    const double scale = Form()->Scale();
+    auto* box = static_cast<QCheckBox*>(Widget());
+    auto* current = dynamic_cast<ScaledIndicatorStyle*>(box->style());
+    if (scale == 1.0 && !current)
+        return;
+    auto* style = new ScaledIndicatorStyle(scale);
+    style->setParent(box);
+    box->setStyle(style);
+    delete current;
 }
 
 void TCheckBox::SetCaption(const AnsiString& caption) {

@@ -19,6 +19,9 @@ public:
     bool AssignEvent(std::string_view event, const EventHandler& handler) override;
     bool HasEvent(std::string_view event) const override;
 
+protected:
+    void ApplyFont() override;
+
 private:
     AnsiString caption_;
 };
