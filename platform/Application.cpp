@@ -72,8 +72,12 @@ void TApplication::Initialize() {}
 void TApplication::adopt(std::unique_ptr<TForm> form) {
     TForm* created = form.get();
     forms_.push_back(std::move(form));
-    if (!mainForm_)
+    if (!mainForm_) {
         mainForm_ = created;
+        // A program whose forms are built anew starts inactive, like a new process.
+        QMetaObject::invokeMethod(
+            &d_->app, [this] { activationChanged(); }, Qt::QueuedConnection);
+    }
     created->FinishCreation();
 }
 
@@ -95,6 +99,7 @@ void TApplication::DestroyForms() {
         forms_.pop_back();
     mainForm_ = nullptr;
     activeForm_ = nullptr;
+    active_ = false;
     OnActivate = nullptr;
     OnDeactivate = nullptr;
 }

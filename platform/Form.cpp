@@ -216,6 +216,11 @@ bool RouteKeyPress(QObject* receiver, QKeyEvent* event) {
     if (form.KeyPreview()) {
         Word key = virtualKey(event->key());
         Dispatch(form.OnKeyDown, &form, key, shiftState(event->modifiers()));
+        // A command may have shown a window whose own keys went through here since.
+        last.event = event;
+        last.receiver = widget;
+        last.key = event->key();
+        last.timestamp = event->timestamp();
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return pressButtonForEnter(form);

@@ -35,7 +35,8 @@ void TProgressBar::SetPosition(int position) {
 // Qt's bar ignores values outside its range, so it is given the position clamped.
 void TProgressBar::redraw() {
     auto* bar = static_cast<QProgressBar*>(Widget());
-    bar->setRange(min_, max_);
+    // An empty range would make Qt draw a busy bar instead of an empty one.
+    bar->setRange(min_, std::max(max_, min_ + 1));
     bar->setValue(std::clamp(position_, min_, max_));
 }
 

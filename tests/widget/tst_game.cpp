@@ -1,0 +1,469 @@
+// Games played through the board's own handlers: START and the loader, the
+// countdown and its time-out, opening clues and awarding columns and the final
+// solution. The tests drive the countdown by calling the tick handler.
+
+#include "Fixture.h"
+
+#include "app/GameState.h"
+#include "board/Unit1.h"
+#include "platform/Application.h"
+
+#include <QByteArrayList>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <string>
+
+namespace {
+
+const QByteArray openFailed = "Greska otvaranja datoteke1! Prvo odaberi asocijaciju! (F6)";
+
+const char* const placeholders[21] = {"A1", "A2", "A3", "A4", "B1", "B2", "B3",
+                                      "B4", "C4", "C3", "C2", "C1", "D4", "D3",
+                                      "D2", "D1", "A",  "B",  "C",  "D",  ""};
+
+TPanel* panel(int n) {
+    return dynamic_cast<TPanel*>(Form1->FindComponent("Panel" + std::to_string(n)));
+}
+
+QByteArray caption(int n) {
+    return QByteArray::fromStdString(panel(n)->Caption());
+}
+
+// Record k of the loaded association, as its store cell holds it.
+QByteArrayList storedTerms() {
+    QByteArrayList terms;
+    for (int k = 1; k <= 21; ++k)
+        terms << caption(32 + k);
+    return terms;
+}
+
+// 21 terms "<stem>1" to "<stem>21".
+QByteArrayList termsOf(const QByteArray& stem) {
+    QByteArrayList terms;
+    for (int k = 1; k <= 21; ++k)
+        terms << stem + QByteArray::number(k);
+    return terms;
+}
+
+// The records as the editor writes them: the term, a zero, spaces, a zero in byte 20.
+QByteArray fileOf(const QByteArrayList& terms) {
+    QByteArray bytes;
+    for (const QByteArray& term : terms) {
+        QByteArray record = term + '\0';
+        if (record.size() < 21)
+            record += QByteArray(20 - record.size(), ' ') + '\0';
+        bytes += record;
+    }
+    return bytes;
+}
+
+void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// START on the named file, and no real ticks afterwards: the test ticks itself.
+void start(const QByteArray& fileName) {
+    Form1->Edit1->SetText(fileName.toStdString());
+    Form1->SpeedButton1Click(nullptr);
+    Form1->Timer1->SetInterval(3600 * 1000);
+}
+
+void tick() {
+    Form1->Timer1Timer(nullptr);
+}
+
+// Panel1 to Panel32 lock and unlock together.
+QString lockState() {
+    int enabled = 0;
+    for (int n = 1; n <= 32; ++n)
+        enabled += panel(n)->Enabled();
+    return enabled == 32 ? "unlocked" : enabled == 0 ? "locked" : "partly locked";
+}
+
+// The board in a compact notation: the 16 clue cells in panel order (C and D run
+// from clue 4 to clue 1), then the column cells A to D, then the final cell, in
+// groups "AAAA BBBB CCCC DDDD ABCD F". A cell is '.' when unopened (silver, its
+// placeholder, black text); 'o' opened (button face), 'b' blue (aqua), 'r' red or
+// 'y' revealed (yellow), each showing its term, in capitals when the text is
+// white. A cell that fits none of these is '?'.
+QString board() {
+    QString text;
+    for (int n = 1; n <= 21; ++n) {
+        const TPanel* cell = panel(n);
+        QChar look = '?';
+        switch (cell->Color()) {
+        case clSilver:
+            look = '.';
+            break;
+        case clBtnFace:
+            look = 'o';
+            break;
+        case clAqua:
+            look = 'b';
+            break;
+        case clRed:
+            look = 'r';
+            break;
+        case clYellow:
+            look = 'y';
+            break;
+        default:
+            break;
+        }
+        const QByteArray shown = look == '.' ? QByteArray(placeholders[n - 1]) : caption(32 + n);
+        if (caption(n) != shown)
+            look = '?';
+        if (cell->Font()->Color() == clWhite)
+            look = look == '.' ? '?' : look.toUpper();
+        else if (cell->Font()->Color() != clBlack)
+            look = '?';
+        text += look;
+        if (n == 4 || n == 8 || n == 12 || n == 16 || n == 20)
+            text += ' ';
+    }
+    return text;
+}
+
+// Plays one move: a clue by its placeholder ("C4"), a team button ("blue:A",
+// "red:final"), one tick, or ticks until the countdown stops.
+void play(const QString& move) {
+    static const QHash<QString, int> teamButtons = {
+        {"blue:A", 23}, {"red:A", 24},  {"blue:C", 25}, {"red:C", 26},      {"blue:B", 27},
+        {"red:B", 28},  {"blue:D", 29}, {"red:D", 30},  {"blue:final", 31}, {"red:final", 32}};
+    if (move == "tick") {
+        tick();
+    } else if (move == "timeout") {
+        for (int i = 0; i <= GameDuration && Form1->Timer1->Enabled(); ++i)
+            tick();
+    } else if (teamButtons.contains(move)) {
+        QTest::mouseClick(panel(teamButtons[move])->Widget(), Qt::LeftButton);
+    } else {
+        for (int n = 1; n <= 16; ++n) {
+            if (move == placeholders[n - 1]) {
+                QTest::mouseClick(panel(n)->Widget(), Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL(qPrintable("no such move: " + move));
+    }
+}
+
+} // namespace
+
+class Game : public QObject {
+    Q_OBJECT
+
+    QString home_ = QDir::currentPath();
+    std::unique_ptr<QTemporaryDir> dir_;
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        FreshProgram();
+        // Start-up ends with the board activated, reset and locked; the first paint's
+        // reset belongs to start-up too and must not land in the middle of a test.
+        QTRY_COMPARE(Application->ActiveForm(), static_cast<TForm*>(Form1));
+        FirstPaint = 0;
+    }
+
+    void cleanup() {
+        QDir::setCurrent(home_);
+        dir_.reset();
+    }
+
+    void startLoadsTheAssociation() {
+        QByteArrayList terms = termsOf("pojam ");
+        terms[4] = "KU\xC6"
+                   "A"; // KUĆA, kept byte for byte
+        terms[20] = QByteArray(20, 'R');
+        writeFile("pojmovi7.txt", fileOf(terms));
+        QCOMPARE(lockState(), QString("locked"));
+
+        start("pojmovi7.txt");
+
+        QCOMPARE(storedTerms(), terms);
+        QCOMPARE(LoadCounter, 22);
+        QCOMPARE(lockState(), QString("unlocked"));
+        QVERIFY(Form1->Timer1->Enabled());
+        QCOMPARE(board(), QString(".... .... .... .... .... ."));
+        QCOMPARE(TimeLeft, 300);
+        QCOMPARE(Form1->ProgressBar1->Max(), 300);
+        QCOMPARE(Form1->ProgressBar1->Position(), 0); // until the first tick
+        QVERIFY(Form1->SpeedButton1->Enabled());
+    }
+
+    void startBeforeAnyChoiceOpensEdit1() {
+        writeFile("Edit1", fileOf(termsOf("prvi ")));
+        QCOMPARE(Form1->Edit1->Text(), std::string("Edit1"));
+
+        Form1->SpeedButton1Click(nullptr);
+
+        QCOMPARE(storedTerms(), termsOf("prvi "));
+        QCOMPARE(lockState(), QString("unlocked"));
+    }
+
+    void failedOpen_data() {
+        QTest::addColumn<QByteArray>("fileName");
+        QTest::addColumn<bool>("inGame");
+        QTest::newRow("no association chosen yet") << QByteArray("Edit1") << false;
+        QTest::newRow("missing file during a game") << QByteArray("pojmovi2.txt") << true;
+        QTest::newRow("read-only file during a game") << QByteArray("pojmovi3.txt") << true;
+    }
+
+    void failedOpen() {
+        QFETCH(QByteArray, fileName);
+        QFETCH(bool, inGame);
+        writeFile("pojmovi1.txt", fileOf(termsOf("staro ")));
+        writeFile("pojmovi3.txt", fileOf(termsOf("zakljucano ")));
+        QVERIFY(QFile::setPermissions("pojmovi3.txt", QFile::ReadOwner | QFile::ReadGroup));
+        if (inGame) {
+            start("pojmovi1.txt");
+            play("A1");
+            play("red:B");
+            play("tick");
+        }
+        const QByteArrayList stored = storedTerms();
+        QString shown;
+        WhenModalOpens([&shown](QWidget* box) {
+            shown = MessageBoxText(box);
+            AcceptMessageBox(box);
+        });
+
+        start(fileName);
+
+        QCOMPARE(shown, QString(openFailed));
+        QCOMPARE(LoadCounter, 0);
+        QVERIFY(!Form1->Timer1->Enabled());
+        QCOMPARE(lockState(), QString(inGame ? "unlocked" : "locked"));
+        QVERIFY(Form1->SpeedButton1->Enabled());
+        QCOMPARE(board(), QString(".... .... .... .... .... ."));
+        QCOMPARE(TimeLeft, 300);
+        QCOMPARE(storedTerms(), stored);
+        if (inGame) {
+            // The cells still open onto the last association that loaded.
+            play("B2");
+            QCOMPARE(caption(6), QByteArray("staro 6"));
+        }
+    }
+
+    // A file that is not 441 bytes: each byte missing reads as a space, and nothing
+    // of the association loaded before shows through.
+    void shortOrLongFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArrayList>("expected");
+
+        const QByteArray blank(20, ' ');
+        const QByteArrayList none(21, blank);
+        QByteArrayList terms = termsOf("novo ");
+        terms[20] = "ZAVRSNO RESENJE";
+        QByteArrayList cut = terms;
+        cut[20] = "ZAVRSNO RE" + QByteArray(10, ' ');
+        QByteArrayList shortLast = terms;
+        shortLast[20] = "KRAJ";
+        QByteArrayList third = none;
+        third[0] = "novo 1";
+        third[1] = "novo 2";
+        third[2] = "ABCDEFGH" + QByteArray(12, ' ');
+
+        QTest::newRow("empty") << QByteArray() << none;
+        QTest::newRow("430 bytes, last term cut") << fileOf(terms).left(430) << cut;
+        QTest::newRow("430 bytes, last term whole") << fileOf(shortLast).left(430) << shortLast;
+        QTest::newRow("50 bytes") << fileOf(third.mid(0, 2)) + "ABCDEFGH" << third;
+        QTest::newRow("longer than 441 bytes") << fileOf(terms) + "VISAK" << terms;
+    }
+
+    void shortOrLongFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArrayList, expected);
+        writeFile("pojmovi1.txt", fileOf(termsOf("staro ")));
+        writeFile("pojmovi2.txt", bytes);
+        start("pojmovi1.txt");
+
+        start("pojmovi2.txt");
+
+        QCOMPARE(storedTerms(), expected);
+        QCOMPARE(LoadCounter, 22);
+        QCOMPARE(lockState(), QString("unlocked"));
+        QVERIFY(Form1->Timer1->Enabled());
+    }
+
+    // Tick by tick down to the time-out; a game of 0 s goes below zero once.
+    void countdown_data() {
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<QByteArray>("lastShown"); // the countdown cell at the time-out
+        QTest::addColumn<int>("endsAt");
+        QTest::newRow("300 s") << 300 << QByteArray("1") << 0;
+        QTest::newRow("1 s") << 1 << QByteArray() << 0;
+        QTest::newRow("0 s") << 0 << QByteArray() << -1;
+    }
+
+    void countdown() {
+        QFETCH(int, duration);
+        QFETCH(QByteArray, lastShown);
+        QFETCH(int, endsAt);
+        writeFile("pojmovi1.txt", fileOf(termsOf("rec ")));
+        GameDuration = duration;
+        start("pojmovi1.txt");
+        QCOMPARE(Form1->ProgressBar1->Max(), duration);
+
+        for (int left = duration - 1; left > 0; --left) {
+            tick();
+            QCOMPARE(TimeLeft, left);
+            QCOMPARE(Form1->ProgressBar1->Position(), left);
+            QCOMPARE(caption(22), QByteArray::number(left));
+            if (!Form1->Timer1->Enabled() || board() != ".... .... .... .... .... .")
+                QFAIL(qPrintable(QString("the game ended with %1 s left").arg(left)));
+        }
+        tick();
+
+        QCOMPARE(TimeLeft, endsAt);
+        QCOMPARE(Form1->ProgressBar1->Position(), endsAt);
+        QCOMPARE(caption(22), lastShown);
+        QCOMPARE(board(), QString("yyyy yyyy yyyy yyyy yyyy y"));
+        QVERIFY(!Form1->Timer1->Enabled());
+        QVERIFY(!Form1->SpeedButton1->Enabled());
+        QCOMPARE(lockState(), QString("unlocked"));
+        QCOMPARE(Form1->Canvas()->Pen()->Color(), clActiveBorder);
+        QCOMPARE(Form1->Canvas()->Brush()->Color(), clActiveBorder);
+
+        // Whatever the duration, the bar at the time-out looks empty.
+        const QImage atTimeout = Form1->ProgressBar1->Widget()->grab().toImage();
+        Form1->ProgressBar1->SetMax(300);
+        Form1->ProgressBar1->SetPosition(0);
+        QCOMPARE(atTimeout, Form1->ProgressBar1->Widget()->grab().toImage());
+    }
+
+    // The countdown's own timer: one tick a second once START has run.
+    void timerTicksEverySecond() {
+        writeFile("pojmovi1.txt", fileOf(termsOf("rec ")));
+        Form1->Edit1->SetText("pojmovi1.txt");
+        QElapsedTimer clock;
+        clock.start();
+
+        Form1->SpeedButton1Click(nullptr);
+
+        QCOMPARE(Form1->Timer1->Interval(), 1000u);
+        QTRY_COMPARE_WITH_TIMEOUT(TimeLeft, 299, 5000);
+        QVERIFY2(clock.elapsed() >= 990, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(caption(22), QByteArray("299"));
+    }
+
+    // START during a game begins it again from a fresh read of the file.
+    void restartDuringGame() {
+        writeFile("pojmovi1.txt", fileOf(termsOf("prva ")));
+        start("pojmovi1.txt");
+        for (const char* move : {"A1", "D4", "blue:C", "tick", "tick", "tick"})
+            play(move);
+        writeFile("pojmovi1.txt", fileOf(termsOf("druga ")));
+
+        start("pojmovi1.txt");
+
+        QCOMPARE(storedTerms(), termsOf("druga "));
+        QCOMPARE(board(), QString(".... .... .... .... .... ."));
+        QCOMPARE(TimeLeft, 300);
+        QCOMPARE(caption(22), QByteArray());
+        QVERIFY(Form1->Timer1->Enabled());
+        QCOMPARE(lockState(), QString("unlocked"));
+        QCOMPARE(Form1->ProgressBar1->Position(), 297); // until the first tick
+        tick();
+        QCOMPARE(Form1->ProgressBar1->Position(), 299);
+        QCOMPARE(caption(22), QByteArray("299"));
+    }
+
+    // Moves played with the mouse on a 300 s game, and the board they leave.
+    void moves_data() {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("running"); // the countdown
+        QTest::addColumn<bool>("startEnabled");
+        QTest::addColumn<int>("timeLeft");
+
+        auto row = [](const char* name, const char* moves, const char* expected, bool running,
+                      bool startEnabled, int timeLeft) {
+            QTest::newRow(name) << QString(moves) << QString(expected) << running << startEnabled
+                                << timeLeft;
+        };
+        // Opening clues.
+        row("clues open", "A1 C4 D1", "o... .... o... ...o .... .", true, true, 300);
+        row("a second click changes nothing", "B2 B2", ".... .o.. .... .... .... .", true, true,
+            300);
+        // Column awards.
+        row("blue column", "blue:A", "bbbb .... .... .... b... .", true, true, 300);
+        row("red column", "red:D", ".... .... .... RRRR ...R .", true, true, 300);
+        row("column over opened clues", "A2 A3 blue:A", "bbbb .... .... .... b... .", true, true,
+            300);
+        row("red, then blue", "red:B blue:B", ".... BBBB .... .... .B.. .", true, true, 300);
+        row("blue, then red", "blue:C red:C", ".... .... RRRR .... ..R. .", true, true, 300);
+        row("countdown goes on", "red:D tick blue:A tick", "bbbb .... .... RRRR b..R .", true, true,
+            298);
+        row("clue reopened in a red column", "red:A A2", "RORR .... .... .... R... .", true, true,
+            300);
+        row("clue reopened in a blue column", "blue:B B3", ".... bbob .... .... .b.. .", true, true,
+            300);
+        // Final awards.
+        row("blue final", "red:A red:B blue:B C1 D3 blue:final", "RRRR BBBB bbbb bbbb RBbb b",
+            false, false, 300);
+        row("reopened clue goes to the final winner", "blue:A A2 red:final",
+            "bRbb RRRR RRRR RRRR bRRR R", false, false, 300);
+        row("second final award", "blue:final red:final", "bbbb bbbb bbbb bbbb bbbb R", false,
+            false, 300);
+        row("column award after the final", "blue:final red:C", "bbbb bbbb RRRR bbbb bbRb b", false,
+            false, 300);
+        row("clue click after the final", "tick red:final A4", "RRRO RRRR RRRR RRRR RRRR R", false,
+            false, 299);
+        // The time-out.
+        row("time-out on an untouched board", "timeout", "yyyy yyyy yyyy yyyy yyyy y", false, false,
+            0);
+        row("time-out keeps won columns", "blue:A red:C B1 B2 timeout",
+            "bbbb yyyy RRRR yyyy byRy y", false, false, 0);
+        row("time-out with every column won", "blue:A red:B blue:C red:D timeout",
+            "bbbb RRRR bbbb RRRR bRbR y", false, false, 0);
+        row("time-out keeps a reopened clue of a won column", "red:A A1 timeout",
+            "ORRR yyyy yyyy yyyy Ryyy y", false, false, 0);
+        row("clue click after the time-out", "timeout B3", "yyyy yyoy yyyy yyyy yyyy y", false,
+            false, 0);
+        row("column award after the time-out", "timeout red:D", "yyyy yyyy yyyy RRRR yyyR y", false,
+            false, 0);
+        row("final award after the time-out", "timeout red:D blue:final",
+            "bbbb bbbb bbbb RRRR bbbR b", false, false, 0);
+        row("no time-out after the final", "blue:final timeout", "bbbb bbbb bbbb bbbb bbbb b",
+            false, false, 300);
+    }
+
+    void moves() {
+        QFETCH(QString, moves);
+        QFETCH(QString, expected);
+        QFETCH(bool, running);
+        QFETCH(bool, startEnabled);
+        QFETCH(int, timeLeft);
+        writeFile("pojmovi1.txt", fileOf(termsOf("pojam ")));
+        start("pojmovi1.txt");
+
+        for (const QString& move : moves.split(' '))
+            play(move);
+
+        QCOMPARE(board(), expected);
+        QCOMPARE(Form1->Timer1->Enabled(), running);
+        QCOMPARE(Form1->SpeedButton1->Enabled(), startEnabled);
+        QCOMPARE(TimeLeft, timeLeft);
+        QCOMPARE(lockState(), QString("unlocked"));
+        for (int n = 23; n <= 32; ++n) { // the team buttons never change
+            QCOMPARE(panel(n)->Color(), n % 2 ? clAqua : clRed);
+            QCOMPARE(caption(n), QByteArray());
+        }
+    }
+};
+
+WIDGET_TEST_MAIN(Game)
+#include "tst_game.moc"
