@@ -150,9 +150,11 @@ void FormWidget::paintEvent(QPaintEvent*) {
     form_->paintStarted();
     Dispatch(form_->OnPaint, form_);
     form_->paintFinished();
-    // A window is framed by the time it is first painted; Qt tells no move then.
-    if (form_->framePending_)
-        QTimer::singleShot(0, this, [form = form_] { form->frameChanged(); });
+}
+
+void FormWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    form_->settleGeometry(true);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
@@ -181,12 +183,6 @@ void FormWidget::changeEvent(QEvent* event) {
 void FormWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     form_->resized();
-    form_->frameChanged();
-}
-
-void FormWidget::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    form_->frameChanged();
 }
 
 bool RouteKeyPress(QObject* receiver, QKeyEvent* event) {
@@ -414,10 +410,10 @@ int TForm::Top() const {
     return framePending_ ? wantedTop_ : widget_->frameGeometry().y();
 }
 int TForm::ClientWidth() const {
-    return widget_->width();
+    return sizePending_ ? wantedWidth_ : widget_->width();
 }
 int TForm::ClientHeight() const {
-    return widget_->height();
+    return sizePending_ ? wantedHeight_ : widget_->height();
 }
 
 void TForm::SetLeft(int left) {
@@ -427,45 +423,83 @@ void TForm::SetTop(int top) {
     placeFrame(Left(), top);
 }
 
-// Until the window manager has framed a new window, Qt places its client area where
-// the frame should go; the frame is put in its place once its size is known.
 void TForm::placeFrame(int left, int top) {
     wantedLeft_ = left;
     wantedTop_ = top;
     framePending_ = true;
-    widget_->move(left, top);
-    frameChanged();
-}
-
-void TForm::frameChanged() {
-    if (!framePending_ || !widget_->isVisible())
-        return;
-    const QRect frame = widget_->frameGeometry();
-    if (borderStyle_ != bsNone && frame == widget_->geometry())
-        return; // not framed yet
-    framePending_ = false;
-    if (frame.topLeft() != QPoint(wantedLeft_, wantedTop_))
-        widget_->move(wantedLeft_, wantedTop_);
+    settleGeometry(true);
 }
 
 void TForm::SetClientWidth(int width) {
     if (designWidth_ == 0)
         designWidth_ = width;
-    widget_->resize(width, widget_->height());
+    sizeClient(width, ClientHeight());
 }
 
 void TForm::SetClientHeight(int height) {
     if (designHeight_ == 0)
         designHeight_ = height;
-    widget_->resize(widget_->width(), height);
+    sizeClient(ClientWidth(), height);
 }
 
 void TForm::SetWidth(int width) {
-    widget_->resize(std::max(1, width - frameWidth), widget_->height());
+    sizeClient(std::max(1, width - frameWidth), ClientHeight());
 }
 
 void TForm::SetHeight(int height) {
-    widget_->resize(widget_->width(), std::max(1, height - frameHeight));
+    sizeClient(ClientWidth(), std::max(1, height - frameHeight));
+}
+
+void TForm::sizeClient(int width, int height) {
+    wantedWidth_ = width;
+    wantedHeight_ = height;
+    sizePending_ = true;
+    settleGeometry(true);
+}
+
+// A window that is not shown yet takes its size and place when it appears. A shown
+// one may be between states (leaving full screen, getting its frame), and the window
+// manager then answers late and may undo what was asked before it finished; so the
+// size and place are asked for again until they hold, for two seconds at most. Qt
+// places a frame right only once it knows the frame's size.
+void TForm::settleGeometry(bool restart) {
+    if (!sizePending_ && !framePending_)
+        return;
+    if (restart)
+        settleChecks_ = 0;
+    if (!widget_->isVisible()) {
+        if (sizePending_)
+            widget_->resize(wantedWidth_, wantedHeight_);
+        if (framePending_)
+            widget_->move(wantedLeft_, wantedTop_);
+        return; // looked at again when shown
+    }
+    const bool normal = !(widget_->windowState() &
+                          (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    const QRect frame = widget_->frameGeometry();
+    const bool framed = borderStyle_ == bsNone || frame != widget_->geometry();
+    if (normal && framed) {
+        const bool sized = !sizePending_ || widget_->size() == QSize(wantedWidth_, wantedHeight_);
+        const bool placed = !framePending_ || frame.topLeft() == QPoint(wantedLeft_, wantedTop_);
+        if (sized && placed && ++settledChecks_ >= 2) {
+            sizePending_ = false;
+            framePending_ = false;
+            return;
+        }
+        if (!sized || !placed) {
+            settledChecks_ = 0;
+            if (!sized)
+                widget_->resize(wantedWidth_, wantedHeight_);
+            if (!placed)
+                widget_->move(wantedLeft_, wantedTop_);
+        }
+    }
+    if (settleChecks_++ < 80) {
+        QTimer::singleShot(25, widget_.get(), [this] { settleGeometry(false); });
+    } else {
+        sizePending_ = false;
+        framePending_ = false;
+    }
 }
 
 bool TForm::Visible() const {

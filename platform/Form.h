@@ -162,7 +162,8 @@ private:
     void hidden();
     void resized();
     void placeFrame(int left, int top);
-    void frameChanged();
+    void sizeClient(int width, int height);
+    void settleGeometry(bool restart);
     std::string describe(int line, const std::string& what) const;
 
     std::string description_;
@@ -180,9 +181,15 @@ private:
     bool modal_ = false;
     bool painting_ = false;
     bool modeChangePending_ = false;
-    bool framePending_ = false; // the frame still has to reach wantedLeft_, wantedTop_
+    // Size and place asked for and not yet seen to hold.
+    bool sizePending_ = false;
+    bool framePending_ = false;
+    int wantedWidth_ = 0;
+    int wantedHeight_ = 0;
     int wantedLeft_ = 0;
-    int wantedTop_ = 0; // the window hides while its frame changes
+    int wantedTop_ = 0;
+    int settleChecks_ = 0;
+    int settledChecks_ = 0;
     QEventLoop* modalLoop_ = nullptr;
     TCanvas canvas_;
     int designWidth_ = 0;
