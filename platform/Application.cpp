@@ -89,10 +89,6 @@ void TApplication::Terminate() {
     QCoreApplication::quit();
 }
 
-void TApplication::ProcessMessages() {
-    QCoreApplication::processEvents();
-}
-
 void TApplication::DestroyForms() {
     // Later forms first: none of them outlives the main form.
     while (!forms_.empty())

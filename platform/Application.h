@@ -36,7 +36,6 @@ public:
     TNotifyEvent OnDeactivate;
 
     void ShowException(const Exception& error);
-    void ProcessMessages();
     // Destroys every form, for tests that build the program's windows afresh.
     void DestroyForms();
 

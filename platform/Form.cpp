@@ -29,8 +29,8 @@
 
 namespace {
 
-// The frame that a window manager typically adds, for outer sizes set before the
-// real frame is known.
+// The frame that a window manager typically adds; the outer sizes of the
+// descriptions become client sizes with it.
 constexpr int frameWidth = 8;
 constexpr int frameHeight = 30;
 

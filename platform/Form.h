@@ -91,7 +91,6 @@ public:
     // Shows the form above the others and returns when it closes. The windows behind
     // keep painting meanwhile but take no input.
     TModalResult ShowModal();
-    bool Modal() const { return modal_; }
 
     TCanvas* Canvas() { return &canvas_; }
 

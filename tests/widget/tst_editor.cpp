@@ -92,14 +92,6 @@ QStringList Tree() {
     return paths;
 }
 
-// Types text key by key as the keyboard delivers it; QTest::keyClicks knows only
-// Latin-1, which has no č.
-void Type(TEdit* box, const QString& text) {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box->Widget(), Qt::Key_unknown, QString(c),
-                            Qt::NoModifier);
-}
-
 // Whether the control holds the editor's focus, the one it has whenever the window
 // is active: other windows of the program may take the activation meanwhile.
 bool HasFocus(const TControl* control) {
@@ -220,7 +212,7 @@ void TestEditor::roundTrip() {
 
     // Typed: the ж has no Windows-1250 byte and the Z would be a 21st character.
     Form2->Edit1->SetText("");
-    Type(Form2->Edit1, QString::fromUtf8("čćšžđČĆŠŽĐж"));
+    TypeText(Form2->Edit1->Widget(), QString::fromUtf8("čćšžđČĆŠŽĐж"));
     QTest::keyClicks(Form2->Edit1->Widget(), " 12345678 Z");
     Form2->Edit2->SetText("");
     QTest::keyClicks(Form2->Edit2->Widget(), "  lead");
@@ -434,7 +426,7 @@ void TestEditor::reopenKeepsText() {
     Form2->Hide();
     WhenModalOpens([](QWidget*) {
         Form2->Edit3->SetText("");
-        Type(Form2->Edit3, QString::fromUtf8("nešto"));
+        TypeText(Form2->Edit3->Widget(), QString::fromUtf8("nešto"));
         QTest::mouseClick(Form2->Button2->Widget(), Qt::LeftButton);
     });
     Form2->ShowModal();
