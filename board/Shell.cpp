@@ -17,6 +17,7 @@ constexpr Word keyF1 = 112;
 constexpr Word keyF6 = 117;
 constexpr Word keyF7 = 118;
 constexpr Word keyF8 = 119;
+constexpr Word keyF9 = 120;
 
 // Windowed: a sizeable frame around a 1040 x 766 client area at 70, 20.
 // Full screen: no frame, the whole screen.
@@ -143,6 +144,14 @@ void TForm1::FormKeyDown(TObject*, Word& Key, TShiftState) {
         Form6->ShowModal();
         resetAndLock();
     }
+    if (Key == keyF9)
+        Dispatch(OnConsoleKey, this);
+}
+
+void ChooseAssociation(const AnsiString& number) {
+    Form1->Timer1->SetEnabled(false);
+    Form4->Edit1->SetText(number);
+    chooseAssociation();
 }
 
 void TForm1::FormCloseQuery(TObject*, bool& CanClose) {

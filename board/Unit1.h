@@ -127,6 +127,10 @@ public:
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void SpeedButton30Click(TObject* Sender);
+
+    // Raised by F9, which is no command of the board: the program opens and closes
+    // the quiz master's console with it.
+    TNotifyEvent OnConsoleKey;
 };
 
 extern TForm1* Form1;
@@ -146,3 +150,6 @@ void ResetCanvasColours();
 void LoadAssociation();
 // At the time-out: every column that no team won, and the final solution, in yellow.
 void RevealBoard();
+
+// What F6 does when its dialog is answered with this number and "Potvrdi".
+void ChooseAssociation(const AnsiString& number);

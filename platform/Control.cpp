@@ -7,7 +7,10 @@
 #include <QWidget>
 
 TControl::TControl(TForm* form) : TComponent(form), form_(form), font_(*form->Font()) {
-    font_.OnChange = [this] { ApplyFont(); };
+    font_.OnChange = [this] {
+        ApplyFont();
+        Changed();
+    };
 }
 
 TControl::~TControl() = default;
@@ -52,6 +55,7 @@ void TControl::SetEnabled(bool enabled) {
         return;
     enabled_ = enabled;
     ApplyEnabled();
+    Changed();
 }
 
 void TControl::ApplyEnabled() {

@@ -43,6 +43,10 @@ public:
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
 
+    // Raised after a real change of the enabled state, the font or, for controls that
+    // have them, the caption or the colour; lets another window follow the control.
+    TNotifyEvent OnChange;
+
     void SetFocus();
     bool Focused() const;
 
@@ -61,6 +65,7 @@ protected:
     // Called when the enabled state changes; panels only stop taking clicks.
     virtual void ApplyEnabled();
     virtual void ApplyFont();
+    void Changed() { Dispatch(OnChange, this); }
 
 private:
     TForm* form_;

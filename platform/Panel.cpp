@@ -40,8 +40,8 @@ protected:
         const bool click = pressed_ && event->button() == Qt::LeftButton &&
                            rect().contains(event->position().toPoint());
         pressed_ = false;
-        if (click && panel_->Enabled())
-            Dispatch(panel_->OnClick, panel_);
+        if (click)
+            panel_->Click();
     }
 
 private:
@@ -59,6 +59,7 @@ void TPanel::SetCaption(const AnsiString& caption) {
     if (caption_ != caption) {
         caption_ = caption;
         Widget()->update();
+        Changed();
     }
 }
 
@@ -66,7 +67,13 @@ void TPanel::SetColor(TColor color) {
     if (color_ != color) {
         color_ = color;
         Widget()->update();
+        Changed();
     }
+}
+
+void TPanel::Click() {
+    if (Enabled())
+        Dispatch(OnClick, this);
 }
 
 // A disabled panel draws as before and ignores clicks in its release handler.

@@ -13,6 +13,8 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
 
+    // Raises OnClick if the panel is enabled, as a click of the user does.
+    void Click();
     // Raised when the mouse is pressed and released over an enabled panel.
     TNotifyEvent OnClick;
 

@@ -14,8 +14,10 @@ TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(std::make_unique<Q
 TTimer::~TTimer() = default;
 
 void TTimer::SetEnabled(bool enabled) {
-    if (enabled == enabled_ && (!enabled || timer_->isActive()))
+    if (enabled == enabled_ && (!enabled || timer_->isActive())) {
+        Dispatch(OnChange, this);
         return;
+    }
     enabled_ = enabled;
     timer_->stop();
     if (enabled) {
@@ -23,6 +25,7 @@ void TTimer::SetEnabled(bool enabled) {
         ticks_ = 0;
         scheduleNext();
     }
+    Dispatch(OnChange, this);
 }
 
 void TTimer::SetInterval(unsigned milliseconds) {
@@ -50,6 +53,7 @@ void TTimer::tick() {
         return;
     scheduleNext();
     Dispatch(OnTimer, this);
+    Dispatch(OnChange, this);
 }
 
 void TTimer::SetProperty(const DescriptionProperty& property) {

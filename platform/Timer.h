@@ -21,6 +21,9 @@ public:
     void SetInterval(unsigned milliseconds);
 
     TNotifyEvent OnTimer;
+    // Raised after each OnTimer, and after each SetEnabled, also one that changes
+    // nothing; lets another window follow the countdown without a timer of its own.
+    TNotifyEvent OnChange;
 
     void SetProperty(const DescriptionProperty& property) override;
     bool AssignEvent(std::string_view event, const EventHandler& handler) override;

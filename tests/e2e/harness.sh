@@ -120,7 +120,39 @@ e2e_reap() {
 # e2e_start_display [WxH] : Xvfb on a free display, openbox on it, and a keyboard map in
 # which the Croatian letters can be typed. Exports DISPLAY.
 e2e_start_display() {
-    local size=${1:-1280x1024} deadline num=
+    e2e_start_xvfb "${1:-1280x1024}"
+    e2e_start_openbox
+    e2e_bind_croatian_keys
+}
+
+# e2e_start_two_screens [LAPTOP] [PROJECTOR] : as e2e_start_display, with two monitors side by
+# side: a laptop (WxH, default 1280x800) at 0,0, the primary one, and a projector (default
+# 1920x1080) to its right. Xvfb has one output; RandR monitors split it into two screens for
+# Qt, named "laptop" and "projector". -noreset keeps them when the last client leaves.
+e2e_start_two_screens() {
+    local laptop=${1:-1280x800} projector=${2:-1920x1080}
+    local w0=${laptop%x*} h0=${laptop#*x} w1=${projector%x*} h1=${projector#*x}
+    e2e_start_xvfb "$((w0 + w1))x$((h0 > h1 ? h0 : h1))"
+    # Millimetres at 96 dots an inch.
+    local mm0w=$(((w0 * 254 + 480) / 960)) mm0h=$(((h0 * 254 + 480) / 960))
+    local mm1w=$(((w1 * 254 + 480) / 960)) mm1h=$(((h1 * 254 + 480) / 960))
+    xrandr --output screen --primary
+    xrandr --setmonitor laptop "$w0/${mm0w}x$h0/${mm0h}+0+0" screen >/dev/null
+    xrandr --setmonitor projector "$w1/${mm1w}x$h1/${mm1h}+$w0+0" none >/dev/null
+    local monitors
+    monitors=$(xrandr --listmonitors)
+    [[ $(head -n1 <<<"$monitors") == "Monitors: 2" ]] &&
+        grep -Eq "^ *0: [^ ]+ ${w0}/[0-9]+x${h0}/[0-9]+\+0\+0( |$)" <<<"$monitors" &&
+        grep -Eq "^ *1: [^ ]+ ${w1}/[0-9]+x${h1}/[0-9]+\+${w0}\+0( |$)" <<<"$monitors" ||
+        e2e_fail "the two monitors did not come up: $monitors"
+    e2e_log "monitors: laptop $laptop at 0,0, projector $projector at $w0,0"
+    e2e_start_openbox
+    e2e_bind_croatian_keys
+}
+
+# e2e_start_xvfb WxH : Xvfb on a free display. Exports DISPLAY.
+e2e_start_xvfb() {
+    local size=$1 deadline num=
     local fdfile="$E2E_TMP/displayfd"
     : >"$fdfile"
     # -displayfd: the server picks a free display number and writes it once it is ready.
@@ -143,8 +175,11 @@ e2e_start_display() {
         e2e_poll_pause
     done
     e2e_log "Xvfb $size on $DISPLAY (pid $E2E_XVFB_PID)"
+}
 
-    # openbox with its own empty configuration and cache folders.
+# e2e_start_openbox : openbox, with its own empty configuration and cache folders.
+e2e_start_openbox() {
+    local deadline
     mkdir -p "$E2E_TMP/xdg-config" "$E2E_TMP/xdg-cache" "$E2E_TMP/xdg-runtime"
     chmod 700 "$E2E_TMP/xdg-runtime"
     export XDG_CONFIG_HOME="$E2E_TMP/xdg-config" XDG_CACHE_HOME="$E2E_TMP/xdg-cache"
@@ -164,8 +199,6 @@ e2e_start_display() {
         e2e_poll_pause
     done
     e2e_log "openbox running (pid $E2E_WM_PID)"
-
-    e2e_bind_croatian_keys
 }
 
 # Binds č ć š ž đ (and capitals, on the shifted level) to spare keycodes, so that

@@ -2,6 +2,7 @@
 // countdown and its time-out, opening clues and awarding columns and the final
 // solution. The tests drive the countdown by calling the tick handler.
 
+#include "BoardMoves.h"
 #include "Fixture.h"
 
 #include "app/GameState.h"
@@ -23,18 +24,6 @@
 namespace {
 
 const QByteArray openFailed = "Greska otvaranja datoteke1! Prvo odaberi asocijaciju! (F6)";
-
-const char* const placeholders[21] = {"A1", "A2", "A3", "A4", "B1", "B2", "B3",
-                                      "B4", "C4", "C3", "C2", "C1", "D4", "D3",
-                                      "D2", "D1", "A",  "B",  "C",  "D",  ""};
-
-TPanel* panel(int n) {
-    return dynamic_cast<TPanel*>(Form1->FindComponent("Panel" + std::to_string(n)));
-}
-
-QByteArray caption(int n) {
-    return QByteArray::fromStdString(panel(n)->Caption());
-}
 
 // Record k of the loaded association, as its store cell holds it.
 QByteArrayList storedTerms() {
@@ -89,70 +78,16 @@ QString lockState() {
     return enabled == 32 ? "unlocked" : enabled == 0 ? "locked" : "partly locked";
 }
 
-// The board in a compact notation: the 16 clue cells in panel order (C and D run
-// from clue 4 to clue 1), then the column cells A to D, then the final cell, in
-// groups "AAAA BBBB CCCC DDDD ABCD F". A cell is '.' when unopened (silver, its
-// placeholder, black text); 'o' opened (button face), 'b' blue (aqua), 'r' red or
-// 'y' revealed (yellow), each showing its term, in capitals when the text is
-// white. A cell that fits none of these is '?'.
-QString board() {
-    QString text;
-    for (int n = 1; n <= 21; ++n) {
-        const TPanel* cell = panel(n);
-        QChar look = '?';
-        switch (cell->Color()) {
-        case clSilver:
-            look = '.';
-            break;
-        case clBtnFace:
-            look = 'o';
-            break;
-        case clAqua:
-            look = 'b';
-            break;
-        case clRed:
-            look = 'r';
-            break;
-        case clYellow:
-            look = 'y';
-            break;
-        default:
-            break;
-        }
-        const QByteArray shown = look == '.' ? QByteArray(placeholders[n - 1]) : caption(32 + n);
-        if (caption(n) != shown)
-            look = '?';
-        if (cell->Font()->Color() == clWhite)
-            look = look == '.' ? '?' : look.toUpper();
-        else if (cell->Font()->Color() != clBlack)
-            look = '?';
-        text += look;
-        if (n == 4 || n == 8 || n == 12 || n == 16 || n == 20)
-            text += ' ';
-    }
-    return text;
-}
-
-// Plays one move: a clue by its placeholder ("C4"), a team button ("blue:A",
-// "red:final"), one tick, or ticks until the countdown stops.
+// Plays one move on the board with the mouse, or ticks.
 void play(const QString& move) {
-    static const QHash<QString, int> teamButtons = {
-        {"blue:A", 23}, {"red:A", 24},  {"blue:C", 25}, {"red:C", 26},      {"blue:B", 27},
-        {"red:B", 28},  {"blue:D", 29}, {"red:D", 30},  {"blue:final", 31}, {"red:final", 32}};
     if (move == "tick") {
         tick();
     } else if (move == "timeout") {
         for (int i = 0; i <= GameDuration && Form1->Timer1->Enabled(); ++i)
             tick();
-    } else if (teamButtons.contains(move)) {
-        QTest::mouseClick(panel(teamButtons[move])->Widget(), Qt::LeftButton);
+    } else if (const int n = PanelOfMove(move)) {
+        QTest::mouseClick(panel(n)->Widget(), Qt::LeftButton);
     } else {
-        for (int n = 1; n <= 16; ++n) {
-            if (move == placeholders[n - 1]) {
-                QTest::mouseClick(panel(n)->Widget(), Qt::LeftButton);
-                return;
-            }
-        }
         QFAIL(qPrintable("no such move: " + move));
     }
 }
@@ -389,56 +324,10 @@ private slots:
         QTest::addColumn<bool>("startEnabled");
         QTest::addColumn<int>("timeLeft");
 
-        auto row = [](const char* name, const char* moves, const char* expected, bool running,
-                      bool startEnabled, int timeLeft) {
-            QTest::newRow(name) << QString(moves) << QString(expected) << running << startEnabled
-                                << timeLeft;
-        };
-        // Opening clues.
-        row("clues open", "A1 C4 D1", "o... .... o... ...o .... .", true, true, 300);
-        row("a second click changes nothing", "B2 B2", ".... .o.. .... .... .... .", true, true,
-            300);
-        // Column awards.
-        row("blue column", "blue:A", "bbbb .... .... .... b... .", true, true, 300);
-        row("red column", "red:D", ".... .... .... RRRR ...R .", true, true, 300);
-        row("column over opened clues", "A2 A3 blue:A", "bbbb .... .... .... b... .", true, true,
-            300);
-        row("red, then blue", "red:B blue:B", ".... BBBB .... .... .B.. .", true, true, 300);
-        row("blue, then red", "blue:C red:C", ".... .... RRRR .... ..R. .", true, true, 300);
-        row("countdown goes on", "red:D tick blue:A tick", "bbbb .... .... RRRR b..R .", true, true,
-            298);
-        row("clue reopened in a red column", "red:A A2", "RORR .... .... .... R... .", true, true,
-            300);
-        row("clue reopened in a blue column", "blue:B B3", ".... bbob .... .... .b.. .", true, true,
-            300);
-        // Final awards.
-        row("blue final", "red:A red:B blue:B C1 D3 blue:final", "RRRR BBBB bbbb bbbb RBbb b",
-            false, false, 300);
-        row("reopened clue goes to the final winner", "blue:A A2 red:final",
-            "bRbb RRRR RRRR RRRR bRRR R", false, false, 300);
-        row("second final award", "blue:final red:final", "bbbb bbbb bbbb bbbb bbbb R", false,
-            false, 300);
-        row("column award after the final", "blue:final red:C", "bbbb bbbb RRRR bbbb bbRb b", false,
-            false, 300);
-        row("clue click after the final", "tick red:final A4", "RRRO RRRR RRRR RRRR RRRR R", false,
-            false, 299);
-        // The time-out.
-        row("time-out on an untouched board", "timeout", "yyyy yyyy yyyy yyyy yyyy y", false, false,
-            0);
-        row("time-out keeps won columns", "blue:A red:C B1 B2 timeout",
-            "bbbb yyyy RRRR yyyy byRy y", false, false, 0);
-        row("time-out with every column won", "blue:A red:B blue:C red:D timeout",
-            "bbbb RRRR bbbb RRRR bRbR y", false, false, 0);
-        row("time-out keeps a reopened clue of a won column", "red:A A1 timeout",
-            "ORRR yyyy yyyy yyyy Ryyy y", false, false, 0);
-        row("clue click after the time-out", "timeout B3", "yyyy yyoy yyyy yyyy yyyy y", false,
-            false, 0);
-        row("column award after the time-out", "timeout red:D", "yyyy yyyy yyyy RRRR yyyR y", false,
-            false, 0);
-        row("final award after the time-out", "timeout red:D blue:final",
-            "bbbb bbbb bbbb RRRR bbbR b", false, false, 0);
-        row("no time-out after the final", "blue:final timeout", "bbbb bbbb bbbb bbbb bbbb b",
-            false, false, 300);
+        for (const MoveRow& row : MoveRows) {
+            QTest::newRow(row.name) << QString(row.moves) << QString(row.expected) << row.running
+                                    << row.startEnabled << row.timeLeft;
+        }
     }
 
     void moves() {

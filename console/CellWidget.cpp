@@ -1,0 +1,98 @@
+#include "console/CellWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace console {
+
+namespace {
+
+QFont termFont(const QFont& base) {
+    QFont font = base;
+    font.setBold(true);
+    return font;
+}
+
+QFont tagFont(const QFont& base) {
+    QFont font = base;
+    font.setPixelSize(std::max(8, base.pixelSize() * 11 / 20));
+    return font;
+}
+
+} // namespace
+
+CellWidget::CellWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CellWidget::SetState(const CellState& state) {
+    if (state == state_)
+        return;
+    const bool enabledChanged = state.enabled != state_.enabled;
+    state_ = state;
+    if (onClick_ && enabledChanged) {
+        setEnabled(state_.enabled);
+        setCursor(state_.enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    update();
+}
+
+void CellWidget::SetOnClick(std::function<void()> onClick) {
+    onClick_ = std::move(onClick);
+    setEnabled(!onClick_ || state_.enabled);
+}
+
+// The tag sits in the top left corner above the term, so a term of twenty wide
+// letters has the whole width.
+QSize CellWidget::sizeHint() const {
+    const QFontMetrics term(termFont(font()));
+    const QFontMetrics tag(tagFont(font()));
+    return {term.horizontalAdvance(QString::fromUtf16(WidestTerm)) + 2 * term.averageCharWidth(),
+            term.height() + tag.height() + 2};
+}
+
+void CellWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r, state_.background);
+    // Unopened: a dashed frame and slanted letters; the audience sees only the tag.
+    if (state_.unopened) {
+        painter.setPen(QPen(QColor(64, 64, 64), 2, Qt::DashLine));
+        painter.drawRect(r.adjusted(1, 1, -2, -2));
+    } else {
+        painter.setPen(QPen(QColor(96, 96, 96), 1));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    const QFont tag = tagFont(font());
+    const int tagHeight = QFontMetrics(tag).height();
+    painter.setFont(tag);
+    painter.setPen(state_.text);
+    painter.drawText(r.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, state_.tag);
+    QFont term = termFont(font());
+    term.setItalic(state_.unopened);
+    painter.setFont(term);
+    painter.setPen(state_.unopened ? QColor(40, 40, 120) : state_.text);
+    painter.drawText(r.adjusted(2, tagHeight / 2, -2, 0), Qt::AlignCenter, state_.term);
+    // A clue that the board locks now looks unavailable.
+    if (onClick_ && !state_.enabled) {
+        QColor veil = palette().color(QPalette::Window);
+        veil.setAlpha(90);
+        painter.fillRect(r, veil);
+    }
+}
+
+void CellWidget::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void CellWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && onClick_)
+        onClick_();
+}
+
+} // namespace console

@@ -1,0 +1,467 @@
+#include "console/Console.h"
+
+#include "app/GameState.h"
+#include "board/Cells.h"
+#include "console/CellWidget.h"
+#include "console/TimeText.h"
+#include "platform/QtBridge.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace console {
+
+namespace {
+
+constexpr int cellPixels = 22; // the board's cells draw theirs at 21
+constexpr int listPixels = 17;
+constexpr QSize wantedSize(1240, 900);
+
+const QColor blueTeam(0, 255, 255);
+const QColor redTeam(255, 0, 0);
+
+QFont pixelFont(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QString teamName(Team team) {
+    return team == Team::Blue ? QStringLiteral("plavi") : QStringLiteral("crveni");
+}
+
+QString phaseText(const BoardState& board) {
+    switch (board.phase) {
+    case Phase::Running:
+        return QStringLiteral("Igra traje");
+    case Phase::TimeUp:
+        return QStringLiteral("Vreme je isteklo");
+    case Phase::WonByFinal:
+        return QStringLiteral("Konacno resenje: ") + teamName(board.finalWinner);
+    case Phase::WaitingForStart:
+        break;
+    }
+    return QStringLiteral("Ceka se START");
+}
+
+// The board's virtual key for the keys that are commands of the board.
+Word boardKey(int key) {
+    switch (key) {
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_F1:
+        return 112;
+    case Qt::Key_F6:
+        return 117;
+    case Qt::Key_F7:
+        return 118;
+    case Qt::Key_F8:
+        return 119;
+    default:
+        return 0;
+    }
+}
+
+TShiftState shiftOf(Qt::KeyboardModifiers modifiers) {
+    TShiftState shift = 0;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        shift |= ssCtrl;
+    return shift;
+}
+
+QString teamStyle(const QColor& colour) {
+    return QStringLiteral(
+               "QPushButton { background: %1; border: 2px solid #404040; }"
+               "QPushButton:pressed { border: 3px solid black; }"
+               "QPushButton:disabled { background: #c8c8c8; border: 2px dashed #909090; }")
+        .arg(colour.name());
+}
+
+} // namespace
+
+Console::Console() {
+    setObjectName(QStringLiteral("console"));
+    setWindowTitle(QStringLiteral("Voditelj"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(pixelFont(listPixels));
+
+    auto* layout = new QVBoxLayout(this);
+    chosenLabel_ = new QLabel;
+    chosenLabel_->setObjectName(QStringLiteral("chosen"));
+    chosenLabel_->setFont(pixelFont(20, true));
+    layout->addWidget(chosenLabel_);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    buildBoard(grid);
+    layout->addLayout(grid);
+
+    auto* bottom = new QHBoxLayout;
+    list_ = new QTreeWidget;
+    list_->setObjectName(QStringLiteral("associations"));
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setAllColumnsShowFocus(true);
+    list_->setHeaderLabels({QStringLiteral("Broj"), QStringLiteral("Konacno resenje"),
+                            QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                            QStringLiteral("D"), QStringLiteral("Napomena")});
+    // Whole terms, never cut: a list wider than its box scrolls.
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_->header()->setStretchLastSection(true);
+    list_->setStyleSheet(QStringLiteral("QTreeView::item { padding-right: 14px; }"));
+    list_->installEventFilter(this);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { choose(item); });
+    bottom->addWidget(list_, 1);
+    bottom->addWidget(buildSide());
+    layout->addLayout(bottom, 1);
+
+    for (const auto& component : Form1->Components()) {
+        if (auto* panel = dynamic_cast<TPanel*>(component.get()))
+            panel->OnChange = [this](TObject*) { follow(); };
+    }
+    Form1->SpeedButton1->OnChange = [this](TObject*) { follow(); };
+    Form1->Timer1->OnChange = [this](TObject*) { follow(); };
+
+    watcher_.addPath(QDir::currentPath());
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { rescanFolder(); });
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { rescanFolder(); });
+    if (QWindow* board = Form1->Widget()->windowHandle()) {
+        connect(board, &QWindow::windowStateChanged, this, [this] { keepOffBoardScreen(); });
+        connect(board, &QWindow::screenChanged, this, [this] { keepOffBoardScreen(); });
+    }
+    rescanFolder();
+}
+
+Console::~Console() {
+    for (const auto& component : Form1->Components()) {
+        if (auto* panel = dynamic_cast<TPanel*>(component.get()))
+            panel->OnChange = nullptr;
+    }
+    Form1->SpeedButton1->OnChange = nullptr;
+    Form1->Timer1->OnChange = nullptr;
+}
+
+// The board's arrangement: columns A and C on the left, B and D on the right, each
+// column cell with its team buttons beside it, the final cell in the middle.
+void Console::buildBoard(QGridLayout* grid) {
+    const QFont cellFont = pixelFont(cellPixels);
+    for (std::size_t i = 0; i < BoardCells.size(); ++i) {
+        auto* cell = new CellWidget;
+        cell->setFont(cellFont);
+        const QString tag = QString::fromLatin1(BoardCells[i].placeholder);
+        cell->setObjectName(QStringLiteral("cell:") +
+                            (tag.isEmpty() ? QStringLiteral("final") : tag));
+        if (static_cast<int>(i) < ClueCellCount) {
+            TPanel* panel = BoardCells[i].Cell();
+            cell->SetOnClick([panel] { panel->Click(); });
+        }
+        cells_[i] = cell;
+    }
+    constexpr int left = 2, middle = 3, right = 4;
+    for (int k = 0; k < 4; ++k) {
+        grid->addWidget(cells_[ColumnA.firstClue + k], k, left);
+        grid->addWidget(cells_[ColumnB.firstClue + k], k, right);
+        grid->addWidget(cells_[ColumnC.firstClue + k], 8 + k, left);
+        grid->addWidget(cells_[ColumnD.firstClue + k], 8 + k, right);
+    }
+    grid->addWidget(cells_[ColumnA.columnCell], 4, left);
+    grid->addWidget(cells_[ColumnB.columnCell], 4, right);
+    grid->addWidget(cells_[ColumnC.columnCell], 7, left);
+    grid->addWidget(cells_[ColumnD.columnCell], 7, right);
+    grid->addWidget(cells_[FinalCell], 5, middle);
+
+    grid->addWidget(teamButton(Team::Blue, "blue:A", "Panel23", "kolona A"), 4, 0);
+    grid->addWidget(teamButton(Team::Red, "red:A", "Panel24", "kolona A"), 4, 1);
+    grid->addWidget(teamButton(Team::Blue, "blue:C", "Panel25", "kolona C"), 7, 0);
+    grid->addWidget(teamButton(Team::Red, "red:C", "Panel26", "kolona C"), 7, 1);
+    grid->addWidget(teamButton(Team::Red, "red:B", "Panel28", "kolona B"), 4, 5);
+    grid->addWidget(teamButton(Team::Blue, "blue:B", "Panel27", "kolona B"), 4, 6);
+    grid->addWidget(teamButton(Team::Red, "red:D", "Panel30", "kolona D"), 7, 5);
+    grid->addWidget(teamButton(Team::Blue, "blue:D", "Panel29", "kolona D"), 7, 6);
+    auto* finals = new QHBoxLayout;
+    finals->addStretch();
+    finals->addWidget(teamButton(Team::Blue, "blue:final", "Panel31", "konacno resenje"));
+    finals->addWidget(teamButton(Team::Red, "red:final", "Panel32", "konacno resenje"));
+    finals->addStretch();
+    grid->addLayout(finals, 6, middle);
+
+    gameScore_ = new QLabel;
+    gameScore_->setObjectName(QStringLiteral("score:game"));
+    gameScore_->setFont(pixelFont(20));
+    gameScore_->setAlignment(Qt::AlignCenter);
+    grid->addWidget(gameScore_, 0, middle, 4, 1);
+
+    auto* clock = new QVBoxLayout;
+    phase_ = new QLabel;
+    phase_->setObjectName(QStringLiteral("phase"));
+    phase_->setFont(pixelFont(22, true));
+    phase_->setAlignment(Qt::AlignCenter);
+    time_ = new QLabel;
+    time_->setObjectName(QStringLiteral("time"));
+    time_->setFont(pixelFont(64, true));
+    time_->setAlignment(Qt::AlignCenter);
+    start_ = new QPushButton(QStringLiteral("START"));
+    start_->setObjectName(QStringLiteral("start"));
+    start_->setFont(pixelFont(24, true));
+    start_->setFocusPolicy(Qt::NoFocus);
+    start_->setStyleSheet(QStringLiteral("QPushButton { background: #1e8c1e; color: white; border: "
+                                         "2px solid #0b4d0b; padding: 6px 28px; }"
+                                         "QPushButton:disabled { background: #c8c8c8; color: "
+                                         "#808080; border: 2px dashed #909090; }"));
+    connect(start_, &QPushButton::clicked, this, [] { Form1->SpeedButton1->Click(); });
+    clock->addWidget(phase_);
+    clock->addWidget(time_);
+    clock->addWidget(start_, 0, Qt::AlignHCenter);
+    grid->addLayout(clock, 8, middle, 4, 1);
+    grid->setColumnStretch(left, 1);
+    grid->setColumnStretch(middle, 1);
+    grid->setColumnStretch(right, 1);
+}
+
+QPushButton* Console::teamButton(Team team, const char* name, const char* panel,
+                                 const QString& hint) {
+    auto* button = new QPushButton;
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(
+        (team == Team::Blue ? QStringLiteral("Plavi: ") : QStringLiteral("Crveni: ")) + hint);
+    button->setStyleSheet(teamStyle(team == Team::Blue ? blueTeam : redTeam));
+    button->setFocusPolicy(Qt::NoFocus);
+    const int side = cells_[0]->sizeHint().height();
+    button->setFixedSize(side, side);
+    auto* twin = dynamic_cast<TPanel*>(Form1->FindComponent(panel));
+    connect(button, &QPushButton::clicked, this, [twin] { twin->Click(); });
+    teamButtons_.push_back({button, twin});
+    return button;
+}
+
+QWidget* Console::buildSide() {
+    auto* box = new QGroupBox(QStringLiteral("Vece"));
+    box->setFont(pixelFont(18, true));
+    auto* layout = new QVBoxLayout(box);
+    eveningScore_ = new QLabel;
+    eveningScore_->setObjectName(QStringLiteral("score:evening"));
+    eveningScore_->setFont(pixelFont(18));
+    auto* reset = new QPushButton(QStringLiteral("Nuliraj vece"));
+    reset->setObjectName(QStringLiteral("reset evening"));
+    reset->setFont(pixelFont(16));
+    reset->setFocusPolicy(Qt::NoFocus);
+    connect(reset, &QPushButton::clicked, this, [this] {
+        evening_.Reset();
+        showScore();
+    });
+    layout->addWidget(eveningScore_);
+    layout->addStretch();
+    layout->addWidget(reset);
+    return box;
+}
+
+void Console::Toggle() {
+    if (isVisible())
+        hide();
+    else
+        Open();
+}
+
+void Console::Open() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    QScreen* boardScreen = Form1->Widget()->screen();
+    QScreen* target = ScreenForConsole(boardScreen, last_ ? &*last_ : nullptr);
+    if (target && last_ && target->name() == last_->screen)
+        setGeometry(last_->geometry);
+    else if (target)
+        setGeometry(GeometryOn(target, wantedSize));
+    show();
+    raise();
+    activateWindow();
+}
+
+void Console::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && screen())
+        last_ = Place{screen()->name(), geometry()};
+}
+
+// With two screens or more the board in full screen has its screen to itself.
+void Console::keepOffBoardScreen() {
+    QWidget* board = Form1->Widget();
+    if (!isVisible() || QGuiApplication::screens().size() < 2 ||
+        !(board->windowState() & Qt::WindowFullScreen) || screen() != board->screen())
+        return;
+    if (QScreen* target = ScreenForConsole(board->screen(), nullptr))
+        setGeometry(GeometryOn(target, size()));
+}
+
+void Console::keyPressEvent(QKeyEvent* event) {
+    if (!pressBoardKey(event))
+        QWidget::keyPressEvent(event);
+}
+
+bool Console::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            choose(list_->currentItem());
+            return true;
+        }
+        return pressBoardKey(key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// F9 closes the console; the board's commands run as if pressed on the board.
+bool Console::pressBoardKey(const QKeyEvent* event) {
+    if (event->key() == Qt::Key_F9) {
+        hide();
+        return true;
+    }
+    Word key = boardKey(event->key());
+    if (key == 0)
+        return false;
+    Dispatch(Form1->OnKeyDown, static_cast<TObject*>(Form1), key, shiftOf(event->modifiers()));
+    return true;
+}
+
+void Console::choose(QTreeWidgetItem* item) {
+    if (!item)
+        return;
+    const auto index = item->data(0, Qt::UserRole).toULongLong();
+    if (index < entries_.size() && entries_[index].numberText)
+        ChooseAssociation(*entries_[index].numberText);
+}
+
+void Console::rescanFolder() {
+    entries_ = ListAssociations();
+    // A file replaced by a new one is no longer watched under its name.
+    const QStringList watched = watcher_.files();
+    if (!watched.isEmpty())
+        watcher_.removePaths(watched);
+    QStringList files;
+    for (const auto& entry : entries_) {
+        if (QFileInfo(entry.diskName).isFile())
+            files << QDir::current().absoluteFilePath(entry.diskName);
+    }
+    if (!files.isEmpty())
+        watcher_.addPaths(files);
+    chosen_ = ReadAssociation(Form1->Edit1->Text());
+    follow();
+    showAssociations();
+}
+
+void Console::follow() {
+    if (ToQString(Form1->Edit1->Text()) != chosen_.fileName) {
+        chosen_ = ReadAssociation(Form1->Edit1->Text());
+        showAssociations();
+    }
+    board_ = ReadBoard(chosen_);
+    evening_.Follow(board_);
+    showBoard();
+    showScore();
+}
+
+void Console::showBoard() {
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        cells_[i]->SetState(board_.cells[i]);
+    for (const TeamButton& team : teamButtons_)
+        team.button->setEnabled(team.panel->Enabled());
+    start_->setEnabled(board_.startEnabled);
+    time_->setText(MinutesSeconds(board_.timeLeft));
+    phase_->setText(phaseText(board_));
+
+    QString chosen;
+    if (!chosen_.problem.isEmpty() && !chosen_.fileName.startsWith(ToQString(FilePrefix)))
+        chosen = QStringLiteral("Asocijacija nije izabrana (F6)");
+    else if (!chosen_.problem.isEmpty())
+        chosen = chosen_.fileName + QStringLiteral(" se ne moze procitati: ") + chosen_.problem;
+    else
+        chosen = QStringLiteral("Asocijacija: ") + chosen_.fileName;
+    chosenLabel_->setText(chosen);
+}
+
+void Console::showScore() {
+    int blue = 0;
+    int red = 0;
+    for (Team team : board_.columnWinners) {
+        blue += team == Team::Blue;
+        red += team == Team::Red;
+    }
+    const auto mark = [this](Team team) {
+        return board_.finalWinner == team ? QStringLiteral("&#10004;") : QStringLiteral("&ndash;");
+    };
+    gameScore_->setText(
+        QStringLiteral("<table cellpadding=4><tr><th></th><th>kolone</th><th>konacno</th></tr>"
+                       "<tr><td style='background:#00ffff'>&nbsp;Plavi&nbsp;</td>"
+                       "<td align=center>%1</td><td align=center>%2</td></tr>"
+                       "<tr><td style='background:#ff0000;color:white'>&nbsp;Crveni&nbsp;</td>"
+                       "<td align=center>%3</td><td align=center>%4</td></tr></table>")
+            .arg(blue)
+            .arg(mark(Team::Blue))
+            .arg(red)
+            .arg(mark(Team::Red)));
+    eveningScore_->setText(
+        QStringLiteral("Odigrano igara: <b>%1</b><br><br>"
+                       "<table cellpadding=3><tr><th></th><th>pobede</th><th>kolone</th></tr>"
+                       "<tr><td style='background:#00ffff'>&nbsp;Plavi&nbsp;</td>"
+                       "<td align=center>%2</td><td align=center>%3</td></tr>"
+                       "<tr><td style='background:#ff0000;color:white'>&nbsp;Crveni&nbsp;</td>"
+                       "<td align=center>%4</td><td align=center>%5</td></tr></table>")
+            .arg(evening_.GamesPlayed())
+            .arg(evening_.FinalsWon(Team::Blue))
+            .arg(evening_.ColumnsWon(Team::Blue))
+            .arg(evening_.FinalsWon(Team::Red))
+            .arg(evening_.ColumnsWon(Team::Red)));
+}
+
+void Console::showAssociations() {
+    const QString chosen = chosen_.fileName;
+    list_->clear();
+    list_->setFont(pixelFont(listPixels));
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const AssociationEntry& entry = entries_[i];
+        auto* item = new QTreeWidgetItem;
+        item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
+        item->setText(0, entry.number.isEmpty() ? QStringLiteral("(bez broja)") : entry.number);
+        if (entry.content.problem.isEmpty()) {
+            item->setText(1, entry.content.terms[FinalCell]);
+            for (int c = 0; c < 4; ++c)
+                item->setText(2 + c, entry.content.terms[Columns[c].columnCell]);
+            item->setText(6, entry.note);
+        }
+        list_->addTopLevelItem(item);
+        if (!entry.content.problem.isEmpty()) {
+            // The reason takes the whole row, next to the number.
+            item->setFirstColumnSpanned(true);
+            item->setText(0, item->text(0) + QStringLiteral("    ne moze se procitati: ") +
+                                 entry.content.problem);
+            item->setForeground(0, QColor(160, 0, 0));
+        }
+        if (entry.diskName == chosen) {
+            QFont bold = pixelFont(listPixels, true);
+            for (int c = 0; c < 7; ++c)
+                item->setFont(c, bold);
+        }
+    }
+}
+
+} // namespace console

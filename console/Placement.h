@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QScreen;
+
+namespace console {
+
+// Where the console was when it was last closed.
+struct Place {
+    QString screen; // the screen's name
+    QRect geometry;
+};
+
+// The screen the console opens on: where it was last, unless the board is there now
+// and another screen exists; else a screen other than the board's, preferring the
+// primary one; with one screen, that one.
+QScreen* ScreenForConsole(const QScreen* boardScreen, const Place* last);
+
+// The console's size on a screen: as much of the wanted size as the screen has room
+// for, in the middle of the screen.
+QRect GeometryOn(const QScreen* screen, QSize wanted);
+
+} // namespace console

@@ -1,0 +1,140 @@
+#pragma once
+
+// The board as the game tests see it: its cells by number, a compact notation of its
+// state, and the table of moves that the game tests play on the board and the
+// console tests play through the console.
+
+#include "board/Unit1.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <string>
+
+namespace {
+
+const char* const placeholders[21] = {"A1", "A2", "A3", "A4", "B1", "B2", "B3",
+                                      "B4", "C4", "C3", "C2", "C1", "D4", "D3",
+                                      "D2", "D1", "A",  "B",  "C",  "D",  ""};
+
+inline TPanel* panel(int n) {
+    return dynamic_cast<TPanel*>(Form1->FindComponent("Panel" + std::to_string(n)));
+}
+
+inline QByteArray caption(int n) {
+    return QByteArray::fromStdString(panel(n)->Caption());
+}
+
+// The board in a compact notation: the 16 clue cells in panel order (C and D run
+// from clue 4 to clue 1), then the column cells A to D, then the final cell, in
+// groups "AAAA BBBB CCCC DDDD ABCD F". A cell is '.' when unopened (silver, its
+// placeholder, black text); 'o' opened (button face), 'b' blue (aqua), 'r' red or
+// 'y' revealed (yellow), each showing its term, in capitals when the text is
+// white. A cell that fits none of these is '?'.
+inline QString board() {
+    QString text;
+    for (int n = 1; n <= 21; ++n) {
+        const TPanel* cell = panel(n);
+        QChar look = '?';
+        switch (cell->Color()) {
+        case clSilver:
+            look = '.';
+            break;
+        case clBtnFace:
+            look = 'o';
+            break;
+        case clAqua:
+            look = 'b';
+            break;
+        case clRed:
+            look = 'r';
+            break;
+        case clYellow:
+            look = 'y';
+            break;
+        default:
+            break;
+        }
+        const QByteArray shown = look == '.' ? QByteArray(placeholders[n - 1]) : caption(32 + n);
+        if (caption(n) != shown)
+            look = '?';
+        if (cell->Font()->Color() == clWhite)
+            look = look == '.' ? '?' : look.toUpper();
+        else if (cell->Font()->Color() != clBlack)
+            look = '?';
+        text += look;
+        if (n == 4 || n == 8 || n == 12 || n == 16 || n == 20)
+            text += ' ';
+    }
+    return text;
+}
+
+// The board cell (1 to 16) or team button (23 to 32) of a move: a clue by its
+// placeholder ("C4") or a team button ("blue:A", "red:final"); 0 for any other move.
+inline int PanelOfMove(const QString& move) {
+    static const QHash<QString, int> teamButtons = {
+        {"blue:A", 23}, {"red:A", 24},  {"blue:C", 25}, {"red:C", 26},      {"blue:B", 27},
+        {"red:B", 28},  {"blue:D", 29}, {"red:D", 30},  {"blue:final", 31}, {"red:final", 32}};
+    if (teamButtons.contains(move))
+        return teamButtons[move];
+    for (int n = 1; n <= 16; ++n) {
+        if (move == placeholders[n - 1])
+            return n;
+    }
+    return 0;
+}
+
+// Moves on a 300 s game ("tick" is one tick of the countdown, "timeout" ticks until it
+// stops), the board they leave, whether the countdown runs, whether START is enabled,
+// and the seconds left.
+struct MoveRow {
+    const char* name;
+    const char* moves;
+    const char* expected;
+    bool running;
+    bool startEnabled;
+    int timeLeft;
+};
+
+const MoveRow MoveRows[] = {
+    // Opening clues.
+    {"clues open", "A1 C4 D1", "o... .... o... ...o .... .", true, true, 300},
+    {"a second click changes nothing", "B2 B2", ".... .o.. .... .... .... .", true, true, 300},
+    // Column awards.
+    {"blue column", "blue:A", "bbbb .... .... .... b... .", true, true, 300},
+    {"red column", "red:D", ".... .... .... RRRR ...R .", true, true, 300},
+    {"column over opened clues", "A2 A3 blue:A", "bbbb .... .... .... b... .", true, true, 300},
+    {"red, then blue", "red:B blue:B", ".... BBBB .... .... .B.. .", true, true, 300},
+    {"blue, then red", "blue:C red:C", ".... .... RRRR .... ..R. .", true, true, 300},
+    {"countdown goes on", "red:D tick blue:A tick", "bbbb .... .... RRRR b..R .", true, true, 298},
+    {"clue reopened in a red column", "red:A A2", "RORR .... .... .... R... .", true, true, 300},
+    {"clue reopened in a blue column", "blue:B B3", ".... bbob .... .... .b.. .", true, true, 300},
+    // Final awards.
+    {"blue final", "red:A red:B blue:B C1 D3 blue:final", "RRRR BBBB bbbb bbbb RBbb b", false,
+     false, 300},
+    {"reopened clue goes to the final winner", "blue:A A2 red:final", "bRbb RRRR RRRR RRRR bRRR R",
+     false, false, 300},
+    {"second final award", "blue:final red:final", "bbbb bbbb bbbb bbbb bbbb R", false, false, 300},
+    {"column award after the final", "blue:final red:C", "bbbb bbbb RRRR bbbb bbRb b", false, false,
+     300},
+    {"clue click after the final", "tick red:final A4", "RRRO RRRR RRRR RRRR RRRR R", false, false,
+     299},
+    // The time-out.
+    {"time-out on an untouched board", "timeout", "yyyy yyyy yyyy yyyy yyyy y", false, false, 0},
+    {"time-out keeps won columns", "blue:A red:C B1 B2 timeout", "bbbb yyyy RRRR yyyy byRy y",
+     false, false, 0},
+    {"time-out with every column won", "blue:A red:B blue:C red:D timeout",
+     "bbbb RRRR bbbb RRRR bRbR y", false, false, 0},
+    {"time-out keeps a reopened clue of a won column", "red:A A1 timeout",
+     "ORRR yyyy yyyy yyyy Ryyy y", false, false, 0},
+    {"clue click after the time-out", "timeout B3", "yyyy yyoy yyyy yyyy yyyy y", false, false, 0},
+    {"column award after the time-out", "timeout red:D", "yyyy yyyy yyyy RRRR yyyR y", false, false,
+     0},
+    {"final award after the time-out", "timeout red:D blue:final", "bbbb bbbb bbbb RRRR bbbR b",
+     false, false, 0},
+    {"no time-out after the final", "blue:final timeout", "bbbb bbbb bbbb bbbb bbbb b", false,
+     false, 300},
+};
+
+} // namespace
