@@ -1,12 +1,13 @@
 #pragma once
 
 // The board as the game tests see it: its cells by number, a compact notation of its
-// state, and the table of moves that the game tests play on the board and the
+// state, association files, and the table of moves that the game tests play on the board and the
 // console tests play through the console.
 
 #include "board/Unit1.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QHash>
 #include <QString>
 
@@ -68,6 +69,26 @@ inline QString board() {
             text += ' ';
     }
     return text;
+}
+
+// 21 terms "<stem>1" to "<stem>21".
+inline QByteArrayList termsOf(const QByteArray& stem) {
+    QByteArrayList terms;
+    for (int k = 1; k <= 21; ++k)
+        terms << stem + QByteArray::number(k);
+    return terms;
+}
+
+// The records as the editor writes them: the term, a zero, spaces, a zero in byte 20.
+inline QByteArray fileOf(const QByteArrayList& terms) {
+    QByteArray bytes;
+    for (const QByteArray& term : terms) {
+        QByteArray record = term + '\0';
+        if (record.size() < 21)
+            record += QByteArray(20 - record.size(), ' ') + '\0';
+        bytes += record;
+    }
+    return bytes;
 }
 
 // The board cell (1 to 16) or team button (23 to 32) of a move: a clue by its

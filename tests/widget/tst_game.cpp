@@ -33,26 +33,6 @@ QByteArrayList storedTerms() {
     return terms;
 }
 
-// 21 terms "<stem>1" to "<stem>21".
-QByteArrayList termsOf(const QByteArray& stem) {
-    QByteArrayList terms;
-    for (int k = 1; k <= 21; ++k)
-        terms << stem + QByteArray::number(k);
-    return terms;
-}
-
-// The records as the editor writes them: the term, a zero, spaces, a zero in byte 20.
-QByteArray fileOf(const QByteArrayList& terms) {
-    QByteArray bytes;
-    for (const QByteArray& term : terms) {
-        QByteArray record = term + '\0';
-        if (record.size() < 21)
-            record += QByteArray(20 - record.size(), ' ') + '\0';
-        bytes += record;
-    }
-    return bytes;
-}
-
 void writeFile(const QString& name, const QByteArray& bytes) {
     QFile file(name);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

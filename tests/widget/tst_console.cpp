@@ -1,0 +1,710 @@
+// The quiz master's console: what it shows of the board, its controls and keys
+// acting through the board's own handlers, the associations of the working
+// directory, the time left and the evening's score.
+
+#include "BoardMoves.h"
+#include "Fixture.h"
+
+#include "app/GameState.h"
+#include "console/CellWidget.h"
+#include "console/Console.h"
+#include "console/TimeText.h"
+#include "dialogs/Unit4.h"
+#include "platform/Application.h"
+#include "platform/QtBridge.h"
+#include "store/AssociationFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using console::CellState;
+using console::CellWidget;
+using console::Team;
+
+namespace {
+
+void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+void tick() {
+    Form1->Timer1Timer(nullptr);
+}
+
+// The control of the console that stands for a board cell or team button.
+QString controlOfPanel(int n) {
+    if (n <= 21)
+        return "cell:" + QString(n == 21 ? "final" : placeholders[n - 1]);
+    static const char* const buttons[] = {"blue:A", "red:A",  "blue:C", "red:C",      "blue:B",
+                                          "red:B",  "blue:D", "red:D",  "blue:final", "red:final"};
+    return buttons[n - 23];
+}
+
+QString lockState() {
+    int enabled = 0;
+    for (int n = 1; n <= 32; ++n)
+        enabled += panel(n)->Enabled();
+    return enabled == 32 ? "unlocked" : enabled == 0 ? "locked" : "partly locked";
+}
+
+} // namespace
+
+class ConsoleTests : public QObject {
+    Q_OBJECT
+
+    QString home_ = QDir::currentPath();
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<console::Console> console_;
+
+    template <class T> T* control(const QString& name) const {
+        T* found = console_->findChild<T*>(name);
+        if (!found)
+            qFatal("the console has no control %s", qPrintable(name));
+        return found;
+    }
+    QString text(const char* label) const { return control<QLabel>(label)->text(); }
+
+    // The console's 21 cells in the board's notation; each cell must show its term
+    // (the store cell's) and its tag whatever its state.
+    QString consoleBoard() const {
+        const QColor buttonFace = ToQColor(clBtnFace, QPalette());
+        QString text;
+        for (int n = 1; n <= 21; ++n) {
+            const CellState& cell = control<CellWidget>(controlOfPanel(n))->State();
+            QChar look = '?';
+            if (cell.background == QColor(192, 192, 192) && cell.unopened)
+                look = '.';
+            else if (cell.unopened)
+                look = '?';
+            else if (cell.background == buttonFace)
+                look = 'o';
+            else if (cell.background == QColor(0, 255, 255))
+                look = 'b';
+            else if (cell.background == QColor(255, 0, 0))
+                look = 'r';
+            else if (cell.background == QColor(255, 255, 0))
+                look = 'y';
+            if (cell.term != ToQString(panel(32 + n)->Caption()) || cell.tag != placeholders[n - 1])
+                look = '?';
+            if (cell.text == Qt::white)
+                look = look == '.' ? '?' : look.toUpper();
+            else if (cell.text != Qt::black)
+                look = '?';
+            text += look;
+            if (n == 4 || n == 8 || n == 12 || n == 16 || n == 20)
+                text += ' ';
+        }
+        return text;
+    }
+
+    void clickConsole(const QString& name) {
+        QWidget* widget = control<QWidget>(name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    // Plays one move through the console: its cells and team buttons, or ticks.
+    void playOnConsole(const QString& move) {
+        if (move == "tick") {
+            tick();
+        } else if (move == "timeout") {
+            for (int i = 0; i <= GameDuration && Form1->Timer1->Enabled(); ++i)
+                tick();
+        } else if (move == "START") {
+            clickConsole("start");
+        } else if (move == "F6") {
+            chooseInList("1");
+        } else if (const int n = PanelOfMove(move)) {
+            clickConsole(controlOfPanel(n));
+        } else {
+            QFAIL(qPrintable("no such move: " + move));
+        }
+    }
+
+    // The associations as listed: "[number]", with "!" when the file cannot be read
+    // and "~" when something about it is odd.
+    QString listed() const {
+        QStringList shown;
+        for (const auto& entry : console_->Associations()) {
+            shown << "[" + entry.number + "]" + (entry.content.problem.isEmpty() ? "" : "!") +
+                         (entry.note.isEmpty() ? "" : "~");
+        }
+        return shown.join(' ');
+    }
+
+    // The row of the list that stands for the association of that number.
+    QTreeWidgetItem* rowOf(const QString& number) const {
+        auto* list = control<QTreeWidget>("associations");
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = list->topLevelItem(i);
+            const auto index = item->data(0, Qt::UserRole).toULongLong();
+            if (console_->Associations().at(index).number == number)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // Selects the association of that number in the list and presses Enter there.
+    void chooseInList(const QString& number) {
+        auto* list = control<QTreeWidget>("associations");
+        QTRY_VERIFY(rowOf(number));
+        list->setCurrentItem(rowOf(number));
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    void startGame() {
+        writeFile("pojmovi1.txt", fileOf(termsOf("pojam ")));
+        ChooseAssociation("1");
+        clickConsole("start");
+        Form1->Timer1->SetInterval(3600 * 1000); // the test ticks itself
+        QCOMPARE(lockState(), QString("unlocked"));
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        FreshProgram();
+        QTRY_COMPARE(Application->ActiveForm(), static_cast<TForm*>(Form1));
+        FirstPaint = 0;
+        console_ = std::make_unique<console::Console>();
+        Form1->OnConsoleKey = [this](TObject*) { console_->Toggle(); };
+    }
+
+    void cleanup() {
+        console_.reset();
+        QDir::setCurrent(home_);
+        dir_.reset();
+    }
+
+    // Every row of the game tests' moves, played with the mouse on the board, seen
+    // through the console.
+    void seesTheBoard_data() {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("startEnabled");
+        QTest::addColumn<int>("timeLeft");
+        for (const MoveRow& row : MoveRows) {
+            QTest::newRow(row.name)
+                << QString(row.moves) << QString(row.expected) << row.startEnabled << row.timeLeft;
+        }
+    }
+
+    void seesTheBoard() {
+        QFETCH(QString, moves);
+        QFETCH(QString, expected);
+        QFETCH(bool, startEnabled);
+        QFETCH(int, timeLeft);
+        writeFile("pojmovi1.txt", fileOf(termsOf("pojam ")));
+        Form1->Edit1->SetText("pojmovi1.txt");
+        Form1->SpeedButton1Click(nullptr);
+        Form1->Timer1->SetInterval(3600 * 1000);
+
+        for (const QString& move : moves.split(' ')) {
+            if (move == "tick") {
+                tick();
+            } else if (move == "timeout") {
+                for (int i = 0; i <= GameDuration && Form1->Timer1->Enabled(); ++i)
+                    tick();
+            } else {
+                QTest::mouseClick(panel(PanelOfMove(move))->Widget(), Qt::LeftButton);
+            }
+        }
+
+        QCOMPARE(board(), expected);
+        QCOMPARE(consoleBoard(), expected);
+        QCOMPARE(control<QPushButton>("start")->isEnabled(), startEnabled);
+        QCOMPARE(text("time"), console::MinutesSeconds(timeLeft));
+    }
+
+    // The same rows played wholly from the console leave the board as the mouse on
+    // the board does.
+    void playsTheBoard_data() { seesTheBoard_data(); }
+
+    void playsTheBoard() {
+        QFETCH(QString, moves);
+        QFETCH(QString, expected);
+        QFETCH(bool, startEnabled);
+        QFETCH(int, timeLeft);
+        startGame();
+
+        for (const QString& move : moves.split(' '))
+            playOnConsole(move);
+
+        QCOMPARE(board(), expected);
+        QCOMPARE(consoleBoard(), expected);
+        QCOMPARE(Form1->SpeedButton1->Enabled(), startEnabled);
+        QCOMPARE(TimeLeft, timeLeft);
+    }
+
+    // Each control of the console clicks its twin on the board, through the twin's
+    // own click; while the board locks the twin, the control looks unavailable and,
+    // as the twin itself, does nothing.
+    void controlsClickTheirTwins_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("twin");
+        for (int n = 1; n <= 16; ++n)
+            QTest::newRow(qPrintable(controlOfPanel(n)))
+                << controlOfPanel(n) << "Panel" + QString::number(n);
+        for (int n = 23; n <= 32; ++n)
+            QTest::newRow(qPrintable(controlOfPanel(n)))
+                << controlOfPanel(n) << "Panel" + QString::number(n);
+        QTest::newRow("start") << "start"
+                               << "SpeedButton1";
+    }
+
+    void controlsClickTheirTwins() {
+        QFETCH(QString, name);
+        QFETCH(QString, twin);
+        startGame();
+        TComponent* board = Form1->FindComponent(twin.toStdString());
+        auto* twinPanel = dynamic_cast<TPanel*>(board);
+        auto* twinControl = dynamic_cast<TControl*>(board);
+        TNotifyEvent& onClick = twinPanel ? twinPanel->OnClick : Form1->SpeedButton1->OnClick;
+        QList<TObject*> clicks;
+        onClick = [&clicks](TObject* sender) { clicks << sender; };
+
+        clickConsole(name);
+        QCOMPARE(clicks, QList<TObject*>{board});
+
+        if (twinPanel)
+            LockBoard();
+        else
+            Form1->SpeedButton1->SetEnabled(false);
+        QVERIFY(!control<QWidget>(name)->isEnabled());
+        clickConsole(name);
+        QTest::mouseClick(twinControl->Widget(), Qt::LeftButton);
+        QCOMPARE(clicks, QList<TObject*>{board});
+
+        if (twinPanel)
+            UnlockBoard();
+        else
+            Form1->SpeedButton1->SetEnabled(true);
+        QVERIFY(control<QWidget>(name)->isEnabled());
+    }
+
+    // The board's commands pressed in the console reach the board's key handler,
+    // with their shift state, from the window and from its list alike.
+    void keysReachTheBoard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("boardKey");
+        QTest::addColumn<uint>("shift");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << 27 << 0u;
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 112 << 0u;
+        QTest::newRow("F6") << int(Qt::Key_F6) << 0 << 117 << 0u;
+        QTest::newRow("Ctrl+F6") << int(Qt::Key_F6) << int(Qt::ControlModifier) << 117
+                                 << uint(ssCtrl);
+        QTest::newRow("Shift+F7") << int(Qt::Key_F7) << int(Qt::ShiftModifier) << 118
+                                  << uint(ssShift);
+        QTest::newRow("F8") << int(Qt::Key_F8) << 0 << 119 << 0u;
+        QTest::newRow("other keys stay in the console") << int(Qt::Key_F5) << 0 << -1 << 0u;
+    }
+
+    void keysReachTheBoard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, boardKey);
+        QFETCH(uint, shift);
+        QList<QPair<int, uint>> pressed;
+        Form1->OnKeyDown = [&pressed](TObject* sender, Word& k, TShiftState s) {
+            QCOMPARE(sender, static_cast<TObject*>(Form1));
+            pressed << qMakePair(int(k), uint(s));
+        };
+        console_->Open();
+        const QList<QPair<int, uint>> once =
+            boardKey < 0 ? QList<QPair<int, uint>>{} : QList<QPair<int, uint>>{{boardKey, shift}};
+
+        QTest::keyClick(console_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(pressed, once);
+        pressed.clear();
+        QTest::keyClick(control<QTreeWidget>("associations"), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(pressed, once);
+        QVERIFY(console_->isVisible());
+    }
+
+    // F9 on the board opens and closes the console, F9 in the console closes it, and
+    // its close box only hides it: the board is not asked to close. It opens again
+    // where it was.
+    void opensAndCloses() {
+        int closeQueries = 0;
+        Form1->OnCloseQuery = [&closeQueries](TObject*, bool&) { ++closeQueries; };
+        Word f9 = 120;
+        QVERIFY(!console_->isVisible());
+        QCOMPARE(console_->windowTitle(), QString("Voditelj"));
+
+        Form1->FormKeyDown(Form1, f9, 0);
+        QVERIFY(console_->isVisible());
+        Form1->FormKeyDown(Form1, f9, 0);
+        QVERIFY(!console_->isVisible());
+        Form1->FormKeyDown(Form1, f9, 0);
+        QTest::keyClick(console_.get(), Qt::Key_F9);
+        QVERIFY(!console_->isVisible());
+
+        console_->Open();
+        const QRect place(40, 60, 1300, 900);
+        console_->setGeometry(place);
+        QVERIFY(console_->close());
+        QVERIFY(!console_->isVisible());
+        QVERIFY(Form1->Visible());
+        QCOMPARE(closeQueries, 0);
+        console_->Open();
+        QVERIFY(console_->isVisible());
+        QCOMPARE(console_->geometry(), place);
+    }
+
+    // Before START the console shows the association that F6 chose, or says plainly
+    // why there is none; no message box opens.
+    void preview_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("finalTerm");
+        QTest::newRow("nothing chosen") << QString() << "Asocijacija nije izabrana (F6)"
+                                        << "";
+        QTest::newRow("chosen") << "3"
+                                << "Asocijacija: pojmovi3.txt"
+                                << "treca 21";
+        QTest::newRow("missing") << "9"
+                                 << "pojmovi9.txt se ne moze procitati: nema te datoteke"
+                                 << "";
+        QTest::newRow("read-only")
+            << "4"
+            << "pojmovi4.txt se ne moze procitati: samo za citanje: START je ne moze otvoriti"
+            << "";
+    }
+
+    void preview() {
+        QFETCH(QString, number);
+        QFETCH(QString, shown);
+        QFETCH(QString, finalTerm);
+        writeFile("pojmovi3.txt", fileOf(termsOf("treca ")));
+        writeFile("pojmovi4.txt", fileOf(termsOf("cetvrta ")));
+        QVERIFY(QFile::setPermissions("pojmovi4.txt", QFile::ReadOwner | QFile::ReadGroup));
+        console_->Open();
+
+        if (!number.isNull())
+            ChooseAssociation(number.toStdString());
+
+        QCOMPARE(text("chosen"), shown);
+        QCOMPARE(control<CellWidget>("cell:final")->State().term, finalTerm);
+        QCOMPARE(control<CellWidget>("cell:A1")->State().term,
+                 finalTerm.isEmpty() ? QString() : QString("treca 1"));
+        QVERIFY(control<CellWidget>("cell:A1")->State().unopened);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(board(), QString(".... .... .... .... .... ."));
+    }
+
+    // The list: integer numbers in numeric order, then the other names by name;
+    // files that START cannot open are listed, marked with why.
+    void listing_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("numbers in numeric order")
+            << QStringList{"pojmovi10.txt", "pojmovi2.txt", "pojmovi1.txt"} << "[1] [2] [10]";
+        QTest::newRow("signs and leading zeros")
+            << QStringList{"pojmovi7.txt", "pojmovi007.txt", "pojmovi-1.txt", "pojmovi0.txt"}
+            << "[-1] [0] [007] [7]";
+        QTest::newRow("other names after the numbers, by name")
+            << QStringList{"pojmoviabc.txt", "pojmovi1.5.txt", "pojmovi.txt",
+                           "pojmovi 3.txt",  "pojmovi3.txt",   "pojmovi+4.txt"}
+            << "[3] [ 3] [+4] [] [1.5] [abc]";
+        QTest::newRow("not association files")
+            << QStringList{"Pojmovi3.txt",     "pojmovi3.TXT",  ".pojmovi3.txt.x1y2z3",
+                           "pojmovi3.txt.bak", "xpojmovi3.txt", "pojmovi3.txt",
+                           "pojmovi.tx"}
+            << "[3]";
+        QTest::newRow("letters of the program's code page")
+            << QStringList{"pojmoviČ.txt", "pojmovič.txt"} << "[Č] [č]";
+        QTest::newRow("a letter nobody can type into F6") << QStringList{"pojmovi★.txt"} << "[★]!";
+        QTest::newRow("files START cannot open")
+            << QStringList{"pojmovi4.txt=read-only", "pojmovi5.txt=folder", "pojmovi6.txt=dangling",
+                           "pojmovi8.txt=short", "pojmovi2.txt"}
+            << "[2] [4]! [5]! [6]! [8]~";
+        QTest::newRow("an empty folder") << QStringList{} << "";
+    }
+
+    void listing() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, expected);
+        for (const QString& file : files) {
+            const QString name = file.section('=', 0, 0);
+            const QString kind = file.section('=', 1);
+            if (kind == "folder") {
+                QVERIFY(QDir().mkdir(name));
+            } else if (kind == "dangling") {
+                QVERIFY(QFile::link("nowhere.txt", name));
+            } else {
+                writeFile(name,
+                          kind == "short" ? QByteArray("KRATKO") : fileOf(termsOf(name.toUtf8())));
+                if (kind == "read-only")
+                    QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup));
+            }
+        }
+
+        QTRY_COMPARE(listed(), expected);
+    }
+
+    // Each row of the list: the number, the final solution and the four column
+    // solutions, or the reason in place of the terms.
+    void listRows() {
+        QByteArrayList terms = termsOf("t");
+        terms[16] = "KU\xC6"
+                    "A";
+        terms[20] = "ELEKTROENERGETI\xC8"
+                    "ARKA";
+        writeFile("pojmovi3.txt", fileOf(terms));
+        writeFile("pojmovi4.txt", fileOf(terms));
+        QVERIFY(QFile::setPermissions("pojmovi4.txt", QFile::ReadOwner));
+        auto* list = control<QTreeWidget>("associations");
+
+        QTRY_COMPARE(list->topLevelItemCount(), 2);
+        const QTreeWidgetItem* readable = list->topLevelItem(0);
+        QCOMPARE(readable->text(0), QString("3"));
+        QCOMPARE(readable->text(1), QString("ELEKTROENERGETIČARKA"));
+        QCOMPARE(readable->text(2), QString("KUĆA"));
+        QCOMPARE(readable->text(5), QString("t20"));
+        const QTreeWidgetItem* unreadable = list->topLevelItem(1);
+        QVERIFY(unreadable->isFirstColumnSpanned());
+        QCOMPARE(unreadable->text(0),
+                 QString("4    ne moze se procitati: samo za citanje: START je ne moze otvoriti"));
+    }
+
+    // The list follows the folder: files that appear, change, lose their write
+    // permission or go; a file that the editor saves appears at once.
+    void listFollowsTheFolder() {
+        console_->Open();
+        writeFile("pojmovi2.txt", fileOf(termsOf("dva ")));
+        QTRY_COMPARE(listed(), QString("[2]"));
+        writeFile("pojmovi1.txt", fileOf(termsOf("jedan ")));
+        QTRY_COMPARE(listed(), QString("[1] [2]"));
+
+        QByteArrayList changed = termsOf("dva ");
+        changed[20] = "NOVO";
+        writeFile("pojmovi2.txt", fileOf(changed));
+        QTRY_COMPARE(console_->Associations().back().content.terms[20], QString("NOVO"));
+        QVERIFY(QFile::setPermissions("pojmovi2.txt", QFile::ReadOwner));
+        QTRY_COMPARE(listed(), QString("[1] [2]!"));
+        QVERIFY(QFile::remove("pojmovi1.txt"));
+        QTRY_COMPARE(listed(), QString("[2]!"));
+
+        // The editor's way of saving: a new file put in place of the old one.
+        auto writer = store::AssociationWriter::Create("pojmovi12.txt");
+        QVERIFY(writer);
+        store::RecordBuffer record{};
+        for (int k = 1; k <= 21; ++k) {
+            store::PutTerm(record, "sacuvano " + std::to_string(k));
+            QVERIFY(writer->WriteRecord(record));
+        }
+        QVERIFY(writer->Commit());
+        QTRY_COMPARE(listed(), QString("[2]! [12]"));
+    }
+
+    // Choosing an association in the list (Enter, or a double click) does what F6
+    // answered with its number and "Potvrdi" does, during a game too.
+    void choosingIsF6_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("3") << "3" << false;
+        QTest::newRow("3, double click") << "3" << true;
+        QTest::newRow("007") << "007" << false;
+        QTest::newRow("empty number") << "" << false;
+        QTest::newRow("č") << "č" << false;
+        QTest::newRow("read-only file") << "4" << false;
+    }
+
+    void choosingIsF6() {
+        QFETCH(QString, number);
+        QFETCH(bool, doubleClick);
+        for (const char* name :
+             {"pojmovi3.txt", "pojmovi007.txt", "pojmovi.txt", "pojmovič.txt", "pojmovi4.txt"})
+            writeFile(QString::fromUtf8(name), fileOf(termsOf(name)));
+        QVERIFY(QFile::setPermissions("pojmovi4.txt", QFile::ReadOwner));
+        console_->Open();
+        // What the board is left with, its countdown and the dialog's box included.
+        const auto state = [] {
+            return QStringList{QString::fromStdString(Form1->Edit1->Text()),
+                               ToQString(Form4->Edit1->Text()),
+                               board(),
+                               lockState(),
+                               QString::number(Form1->SpeedButton1->Enabled()),
+                               QString::number(Form1->Timer1->Enabled()),
+                               QString::number(TimeLeft),
+                               QString::number(Form1->ProgressBar1->Max()),
+                               QString::number(Form1->ProgressBar1->Position())};
+        };
+        const QStringList moves = {"A1", "red:B", "tick"};
+
+        startGame();
+        for (const QString& move : moves)
+            playOnConsole(move);
+        WhenModalOpens([number](QWidget*) {
+            auto* line = static_cast<QLineEdit*>(Form4->Edit1->Widget());
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Backspace);
+            TypeText(line, number);
+            Form4->Button1->Click();
+        });
+        Word f6 = 117;
+        Form1->FormKeyDown(Form1, f6, 0);
+        const QStringList byF6 = state();
+        QCOMPARE(byF6[1], number);
+
+        startGame();
+        for (const QString& move : moves)
+            playOnConsole(move);
+        auto* list = control<QTreeWidget>("associations");
+        QTRY_VERIFY(rowOf(number));
+        if (doubleClick) {
+            QTRY_VERIFY(list->visualItemRect(rowOf(number)).isValid());
+            const QRect row = list->visualItemRect(rowOf(number));
+            // A double click is a click and a second press: the first chooses nothing.
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+            QCOMPARE(Form1->Edit1->Text(), std::string("pojmovi1.txt"));
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        } else {
+            list->setCurrentItem(rowOf(number));
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        QCOMPARE(state(), byF6);
+        QVERIFY(text("chosen").contains("pojmovi" + number + ".txt"));
+    }
+
+    // The time left as m:ss at every tick, and the state of the game.
+    void timeLeft_data() {
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("300 s") << 300 << 0 << "5:00"
+                               << "Igra traje";
+        QTest::newRow("61 s") << 300 << 239 << "1:01"
+                              << "Igra traje";
+        QTest::newRow("60 s") << 300 << 240 << "1:00"
+                              << "Igra traje";
+        QTest::newRow("0 s") << 300 << 300 << "0:00"
+                             << "Vreme je isteklo";
+        QTest::newRow("below zero") << 0 << 1 << "0:00"
+                                    << "Vreme je isteklo";
+    }
+
+    void timeLeft() {
+        QFETCH(int, duration);
+        QFETCH(int, ticks);
+        QFETCH(QString, shown);
+        QFETCH(QString, phase);
+        QCOMPARE(text("phase"), QString("Ceka se START"));
+        GameDuration = duration;
+        startGame();
+
+        for (int i = 0; i < ticks; ++i) {
+            tick();
+            if (text("time") != console::MinutesSeconds(TimeLeft))
+                QFAIL(qPrintable("at " + QString::number(TimeLeft) + " s: " + text("time")));
+        }
+
+        QCOMPARE(text("time"), shown);
+        QCOMPARE(text("phase"), phase);
+    }
+
+    // The score of the evening over several games, each started with START and the
+    // next one after choosing the association again; "F6" breaks a game off.
+    void evening_data() {
+        QTest::addColumn<QString>("games");
+        QTest::addColumn<QString>("expected"); // played, finals blue/red, columns blue/red
+        QTest::newRow("won by blue") << "blue:A red:B blue:final"
+                                     << "1 1 0 3 1";
+        QTest::newRow("time-out") << "red:C timeout"
+                                  << "1 0 0 0 1";
+        QTest::newRow("final after the time-out") << "timeout red:final"
+                                                  << "1 0 1 0 4";
+        QTest::newRow("second final award") << "blue:final red:final"
+                                            << "1 0 1 4 0";
+        QTest::newRow("column award after the end") << "blue:final red:C"
+                                                    << "1 1 0 3 1";
+        QTest::newRow("broken off") << "blue:A F6"
+                                    << "0 0 0 0 0";
+        QTest::newRow("START again starts over") << "blue:A START red:final"
+                                                 << "1 0 1 0 4";
+        QTest::newRow("three games") << "blue:A blue:final / red:B timeout / red:final"
+                                     << "3 1 1 4 5";
+    }
+
+    void evening() {
+        QFETCH(QString, games);
+        QFETCH(QString, expected);
+        bool first = true;
+        for (const QString& game : games.split(" / ")) {
+            if (!first)
+                chooseInList("1");
+            first = false;
+            startGame();
+            for (const QString& move : game.split(' '))
+                playOnConsole(move);
+        }
+        const auto& score = console_->Evening();
+        const QString counted = QString("%1 %2 %3 %4 %5")
+                                    .arg(score.GamesPlayed())
+                                    .arg(score.FinalsWon(Team::Blue))
+                                    .arg(score.FinalsWon(Team::Red))
+                                    .arg(score.ColumnsWon(Team::Blue))
+                                    .arg(score.ColumnsWon(Team::Red));
+        QCOMPARE(counted, expected);
+        QVERIFY(text("score:evening").contains("Odigrano igara: <b>" + counted.section(' ', 0, 0)));
+    }
+
+    // The current game's score, and the evening's count started again: the game on
+    // the board is not counted again, the next one is.
+    void scoreAndReset() {
+        startGame();
+        for (const char* move : {"blue:A", "red:B", "red:C"})
+            playOnConsole(move);
+        const auto& board = console_->Board();
+        QCOMPARE(board.columnWinners,
+                 (std::array<Team, 4>{Team::Blue, Team::Red, Team::Red, Team::None}));
+        playOnConsole("blue:final");
+        QCOMPARE(board.finalWinner, Team::Blue);
+        QCOMPARE(text("phase"), QString("Konacno resenje: plavi"));
+        QCOMPARE(console_->Evening().GamesPlayed(), 1);
+
+        clickConsole("reset evening");
+        QCOMPARE(console_->Evening().GamesPlayed(), 0);
+        playOnConsole("red:D");
+        QCOMPARE(console_->Evening().ColumnsWon(Team::Red), 0);
+
+        chooseInList("1");
+        startGame();
+        playOnConsole("red:final");
+        QCOMPARE(console_->Evening().GamesPlayed(), 1);
+        QCOMPARE(console_->Evening().FinalsWon(Team::Red), 1);
+        QCOMPARE(console_->Evening().FinalsWon(Team::Blue), 0);
+    }
+
+    // No cell cuts a term of twenty wide letters, at the console's own size.
+    void longestTermFits() {
+        console_->Open();
+        QTRY_VERIFY(console_->isVisible());
+        for (int n = 1; n <= 21; ++n) {
+            auto* cell = control<CellWidget>(controlOfPanel(n));
+            QFont bold = cell->font();
+            bold.setBold(true);
+            QVERIFY2(QFontMetrics(bold).horizontalAdvance(QString::fromUtf16(console::WidestTerm)) <
+                         cell->width(),
+                     qPrintable(controlOfPanel(n)));
+        }
+    }
+};
+
+WIDGET_TEST_MAIN(ConsoleTests)
+#include "tst_console.moc"
