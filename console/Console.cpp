@@ -127,10 +127,10 @@ Console::Console() {
     list_->header()->setStretchLastSection(true);
     list_->setStyleSheet(QStringLiteral("QTreeView::item { padding-right: 14px; }"));
     list_->installEventFilter(this);
+    list_->setMinimumHeight(list_->fontMetrics().height() * 6);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { choose(item); });
     bottom->addWidget(list_, 1);
-    bottom->addWidget(buildSide());
     layout->addLayout(bottom, 1);
 
     for (const auto& component : Form1->Components()) {
@@ -197,17 +197,40 @@ void Console::buildBoard(QGridLayout* grid) {
     grid->addWidget(teamButton(Team::Red, "red:D", "Panel30", "kolona D"), 7, 5);
     grid->addWidget(teamButton(Team::Blue, "blue:D", "Panel29", "kolona D"), 7, 6);
     auto* finals = new QHBoxLayout;
+    finals->setSpacing(10);
     finals->addStretch();
     finals->addWidget(teamButton(Team::Blue, "blue:final", "Panel31", "konacno resenje"));
     finals->addWidget(teamButton(Team::Red, "red:final", "Panel32", "konacno resenje"));
     finals->addStretch();
     grid->addLayout(finals, 6, middle);
 
-    gameScore_ = new QLabel;
-    gameScore_->setObjectName(QStringLiteral("score:game"));
-    gameScore_->setFont(pixelFont(20));
-    gameScore_->setAlignment(Qt::AlignCenter);
-    grid->addWidget(gameScore_, 0, middle, 4, 1);
+    // The score of this game and of the evening in one table, above the count of
+    // games and the control that starts the evening's count again.
+    auto* score = new QVBoxLayout;
+    scoreTable_ = new QLabel;
+    scoreTable_->setObjectName(QStringLiteral("score"));
+    scoreTable_->setFont(pixelFont(19));
+    scoreTable_->setAlignment(Qt::AlignCenter);
+    auto* evening = new QHBoxLayout;
+    eveningScore_ = new QLabel;
+    eveningScore_->setObjectName(QStringLiteral("score:evening"));
+    eveningScore_->setFont(pixelFont(17));
+    auto* reset = new QPushButton(QStringLiteral("Nuliraj vece"));
+    reset->setObjectName(QStringLiteral("reset evening"));
+    reset->setFont(pixelFont(15));
+    reset->setFocusPolicy(Qt::NoFocus);
+    connect(reset, &QPushButton::clicked, this, [this] {
+        evening_.Reset();
+        showScore();
+    });
+    evening->addStretch();
+    evening->addWidget(eveningScore_);
+    evening->addSpacing(12);
+    evening->addWidget(reset);
+    evening->addStretch();
+    score->addWidget(scoreTable_);
+    score->addLayout(evening);
+    grid->addLayout(score, 0, middle, 4, 1);
 
     auto* clock = new QVBoxLayout;
     phase_ = new QLabel;
@@ -250,27 +273,6 @@ QPushButton* Console::teamButton(Team team, const char* name, const char* panel,
     connect(button, &QPushButton::clicked, this, [twin] { twin->Click(); });
     teamButtons_.push_back({button, twin});
     return button;
-}
-
-QWidget* Console::buildSide() {
-    auto* box = new QGroupBox(QStringLiteral("Vece"));
-    box->setFont(pixelFont(18, true));
-    auto* layout = new QVBoxLayout(box);
-    eveningScore_ = new QLabel;
-    eveningScore_->setObjectName(QStringLiteral("score:evening"));
-    eveningScore_->setFont(pixelFont(18));
-    auto* reset = new QPushButton(QStringLiteral("Nuliraj vece"));
-    reset->setObjectName(QStringLiteral("reset evening"));
-    reset->setFont(pixelFont(16));
-    reset->setFocusPolicy(Qt::NoFocus);
-    connect(reset, &QPushButton::clicked, this, [this] {
-        evening_.Reset();
-        showScore();
-    });
-    layout->addWidget(eveningScore_);
-    layout->addStretch();
-    layout->addWidget(reset);
-    return box;
 }
 
 void Console::Toggle() {
@@ -409,28 +411,24 @@ void Console::showScore() {
     const auto mark = [this](Team team) {
         return board_.finalWinner == team ? QStringLiteral("&#10004;") : QStringLiteral("&ndash;");
     };
-    gameScore_->setText(
-        QStringLiteral("<table cellpadding=4><tr><th></th><th>kolone</th><th>konacno</th></tr>"
-                       "<tr><td style='background:#00ffff'>&nbsp;Plavi&nbsp;</td>"
-                       "<td align=center>%1</td><td align=center>%2</td></tr>"
-                       "<tr><td style='background:#ff0000;color:white'>&nbsp;Crveni&nbsp;</td>"
-                       "<td align=center>%3</td><td align=center>%4</td></tr></table>")
-            .arg(blue)
-            .arg(mark(Team::Blue))
-            .arg(red)
-            .arg(mark(Team::Red)));
-    eveningScore_->setText(
-        QStringLiteral("Odigrano igara: <b>%1</b><br><br>"
-                       "<table cellpadding=3><tr><th></th><th>pobede</th><th>kolone</th></tr>"
-                       "<tr><td style='background:#00ffff'>&nbsp;Plavi&nbsp;</td>"
-                       "<td align=center>%2</td><td align=center>%3</td></tr>"
-                       "<tr><td style='background:#ff0000;color:white'>&nbsp;Crveni&nbsp;</td>"
-                       "<td align=center>%4</td><td align=center>%5</td></tr></table>")
-            .arg(evening_.GamesPlayed())
-            .arg(evening_.FinalsWon(Team::Blue))
-            .arg(evening_.ColumnsWon(Team::Blue))
-            .arg(evening_.FinalsWon(Team::Red))
-            .arg(evening_.ColumnsWon(Team::Red)));
+    const auto cell = [](int count) {
+        return QStringLiteral("<td align=center>%1</td>").arg(count);
+    };
+    const auto row = [&](Team team, const char* style, const char* name) {
+        return QStringLiteral("<tr><td style='%1'>&nbsp;%2&nbsp;</td>").arg(style, name) +
+               cell(team == Team::Blue ? blue : red) +
+               QStringLiteral("<td align=center>%1</td>").arg(mark(team)) +
+               cell(evening_.FinalsWon(team)) + cell(evening_.ColumnsWon(team)) +
+               QStringLiteral("</tr>");
+    };
+    scoreTable_->setText(
+        QStringLiteral("<table cellpadding=3 cellspacing=0>"
+                       "<tr><th></th><th colspan=2>ova igra</th><th colspan=2>vece</th></tr>"
+                       "<tr><th></th><th>kolone</th><th>konacno</th><th>pobede</th>"
+                       "<th>kolone</th></tr>") +
+        row(Team::Blue, "background:#00ffff", "Plavi") +
+        row(Team::Red, "background:#ff0000;color:white", "Crveni") + QStringLiteral("</table>"));
+    eveningScore_->setText(QStringLiteral("Odigrano igara: <b>%1</b>").arg(evening_.GamesPlayed()));
 }
 
 void Console::showAssociations() {

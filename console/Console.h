@@ -52,7 +52,6 @@ protected:
 private:
     void buildBoard(QGridLayout* grid);
     QPushButton* teamButton(Team team, const char* name, const char* panel, const QString& hint);
-    QWidget* buildSide();
     void follow();
     void rescanFolder();
     void showBoard();
@@ -79,7 +78,7 @@ private:
     QLabel* time_ = nullptr;
     QLabel* phase_ = nullptr;
     QLabel* chosenLabel_ = nullptr;
-    QLabel* gameScore_ = nullptr;
+    QLabel* scoreTable_ = nullptr;
     QLabel* eveningScore_ = nullptr;
     QTreeWidget* list_ = nullptr;
 };
