@@ -345,12 +345,14 @@ bool Console::pressBoardKey(const QKeyEvent* event) {
     return true;
 }
 
+const AssociationEntry* Console::entryOf(const QTreeWidgetItem* item) const {
+    const auto index = item ? item->data(0, Qt::UserRole).toULongLong() : entries_.size();
+    return index < entries_.size() ? &entries_[index] : nullptr;
+}
+
 void Console::choose(QTreeWidgetItem* item) {
-    if (!item)
-        return;
-    const auto index = item->data(0, Qt::UserRole).toULongLong();
-    if (index < entries_.size() && entries_[index].numberText)
-        ChooseAssociation(*entries_[index].numberText);
+    if (const AssociationEntry* entry = entryOf(item); entry && entry->numberText)
+        ChooseAssociation(*entry->numberText);
 }
 
 void Console::rescanFolder() {
@@ -433,12 +435,16 @@ void Console::showScore() {
 
 void Console::showAssociations() {
     const QString chosen = chosen_.fileName;
+    // The list is made anew; the quiz master's place in it stays.
+    const QTreeWidgetItem* current = list_->currentItem();
+    const QString currentName = current ? current->data(0, Qt::UserRole + 1).toString() : QString();
     list_->clear();
     list_->setFont(pixelFont(listPixels));
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const AssociationEntry& entry = entries_[i];
         auto* item = new QTreeWidgetItem;
         item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
+        item->setData(0, Qt::UserRole + 1, entry.diskName);
         item->setText(0, entry.number.isEmpty() ? QStringLiteral("(bez broja)") : entry.number);
         if (entry.content.problem.isEmpty()) {
             item->setText(1, entry.content.terms[FinalCell]);
@@ -454,6 +460,8 @@ void Console::showAssociations() {
                                  entry.content.problem);
             item->setForeground(0, QColor(160, 0, 0));
         }
+        if (entry.diskName == currentName)
+            list_->setCurrentItem(item);
         if (entry.diskName == chosen) {
             QFont bold = pixelFont(listPixels, true);
             for (int c = 0; c < 7; ++c)

@@ -57,6 +57,7 @@ private:
     void showBoard();
     void showScore();
     void showAssociations();
+    const AssociationEntry* entryOf(const QTreeWidgetItem* item) const;
     void choose(QTreeWidgetItem* item);
     bool pressBoardKey(const QKeyEvent* event);
     void keepOffBoardScreen();

@@ -496,8 +496,11 @@ private slots:
         QTRY_COMPARE(console_->Associations().back().content.terms[20], QString("NOVO"));
         QVERIFY(QFile::setPermissions("pojmovi2.txt", QFile::ReadOwner));
         QTRY_COMPARE(listed(), QString("[1] [2]!"));
+        auto* list = control<QTreeWidget>("associations");
+        list->setCurrentItem(rowOf("2"));
         QVERIFY(QFile::remove("pojmovi1.txt"));
         QTRY_COMPARE(listed(), QString("[2]!"));
+        QCOMPARE(list->currentItem(), rowOf("2")); // the quiz master's place stays
 
         // The editor's way of saving: a new file put in place of the old one.
         auto writer = store::AssociationWriter::Create("pojmovi12.txt");
