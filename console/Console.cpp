@@ -113,7 +113,6 @@ Console::Console() {
     buildBoard(grid);
     layout->addLayout(grid);
 
-    auto* bottom = new QHBoxLayout;
     list_ = new QTreeWidget;
     list_->setObjectName(QStringLiteral("associations"));
     list_->setRootIsDecorated(false);
@@ -130,8 +129,7 @@ Console::Console() {
     list_->setMinimumHeight(list_->fontMetrics().height() * 6);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { choose(item); });
-    bottom->addWidget(list_, 1);
-    layout->addLayout(bottom, 1);
+    layout->addWidget(list_, 1);
 
     for (const auto& component : Form1->Components()) {
         if (auto* panel = dynamic_cast<TPanel*>(component.get()))

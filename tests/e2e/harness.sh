@@ -141,10 +141,11 @@ e2e_start_two_screens() {
     xrandr --setmonitor projector "$w1/${mm1w}x$h1/${mm1h}+$w0+0" none >/dev/null
     local monitors
     monitors=$(xrandr --listmonitors)
-    [[ $(head -n1 <<<"$monitors") == "Monitors: 2" ]] &&
-        grep -Eq "^ *0: [^ ]+ ${w0}/[0-9]+x${h0}/[0-9]+\+0\+0( |$)" <<<"$monitors" &&
-        grep -Eq "^ *1: [^ ]+ ${w1}/[0-9]+x${h1}/[0-9]+\+${w0}\+0( |$)" <<<"$monitors" ||
+    if ! [[ $(head -n1 <<<"$monitors") == "Monitors: 2" ]] ||
+        ! grep -Eq "^ *0: [^ ]+ ${w0}/[0-9]+x${h0}/[0-9]+\+0\+0( |$)" <<<"$monitors" ||
+        ! grep -Eq "^ *1: [^ ]+ ${w1}/[0-9]+x${h1}/[0-9]+\+${w0}\+0( |$)" <<<"$monitors"; then
         e2e_fail "the two monitors did not come up: $monitors"
+    fi
     e2e_log "monitors: laptop $laptop at 0,0, projector $projector at $w0,0"
     e2e_start_openbox
     e2e_bind_croatian_keys
