@@ -7,6 +7,7 @@
 #   3. A screenshot of the console beside the board goes to docs/console.png.
 #   4. The board moved to the projector and put in full screen there: the console
 #      leaves the projector, the board has it alone.
+#   5. F9 in the console closes it, F9 on the board opens it again where it was.
 # The console's controls are found on the screen by their colours: the team buttons
 # are the squares of the teams' colours, START the green button, the cells the silver
 # rows of the board's arrangement.
@@ -207,6 +208,24 @@ while :; do
 done
 e2e_log "the board fills the projector alone; the console is on the laptop at $cx,$cy ${cw}x$ch"
 e2e_keep_screenshot full-screen >/dev/null
+
+# --- 5. F9 in the console closes it; F9 on the board opens it again where it was.
+e2e_focus "$console"
+e2e_key F9
+deadline=$(e2e_deadline)
+while xdotool search --onlyvisible --name '^Voditelj$' >/dev/null 2>&1; do
+    e2e_before "$deadline" || e2e_fail "F9 in the console did not close it"
+    e2e_poll_pause
+done
+e2e_focus "$board"
+e2e_key F9
+console=$(e2e_wait_window Voditelj)
+deadline=$(e2e_deadline)
+until [[ $(where "$console") == "$cx $cy $cw $ch" ]]; do
+    e2e_before "$deadline" || e2e_fail "the console opened again at $(where "$console"), not at $cx $cy $cw $ch"
+    e2e_poll_pause
+done
+e2e_log "F9 closed the console and opened it again where it was"
 
 status=$(e2e_stop_app "$E2E_TIMEOUT")
 [[ $status == 143 || $status == 0 ]] || e2e_fail "after SIGTERM the program ended with status $status"
