@@ -120,7 +120,9 @@ e2e_wait_pixels "$board" "$E2E_TIMEOUT" "$board_a1=$silver" "$board_final=$silve
 read -r bx _ _ _ <<<"$(where "$board")"
 ((bx < laptop_width)) || e2e_fail "the board did not start on the laptop (x $bx)"
 
-# --- 1. F9 opens the console on the projector.
+# --- 1. F9 opens the console on the projector; it is not shown before.
+! xdotool search --onlyvisible --name '^Voditelj$' >/dev/null 2>&1 ||
+    e2e_fail "the console is shown at start-up"
 e2e_focus "$board"
 e2e_key F9
 console=$(e2e_wait_window Voditelj)
