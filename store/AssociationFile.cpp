@@ -226,6 +226,7 @@ std::unique_ptr<AssociationWriter> AssociationWriter::Create(const AnsiString& f
     }
     if (!MayWrite(target, file))
         return nullptr;
+    // A new file where that keeps the file what it was, otherwise the file itself.
     if (NewFileKeepsIdentity(target, entry))
         if (auto writer = NewFile(target, &file))
             return writer;

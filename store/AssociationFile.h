@@ -63,8 +63,9 @@ private:
 // over the old ones in one write, then the file is cut to 441 bytes, and on failure
 // the old bytes and length are put back.
 //
-// While a write is under way SIGTERM, SIGINT, SIGHUP and SIGQUIT wait and act when it
-// is over, and a file size limit fails the write (EFBIG) instead of ending the program.
+// From Create until the writer is destroyed SIGTERM, SIGINT, SIGHUP and SIGQUIT wait
+// and act afterwards, and a file size limit fails the write (EFBIG) instead of ending
+// the program; so a writer lives only within one handler.
 class AssociationWriter {
 public:
     // Nothing when the file cannot be opened for writing: a refused name (path

@@ -146,18 +146,23 @@ QByteArrayList entriesBefore;
 
 void CheckNewFileNeverWider(SaveStep step) {
     if (step == SaveStep::NewFileMade) {
-        // The file has no name yet; it is found among the open descriptors.
+        // The file may have no name yet; it is found among the open descriptors that
+        // lead into the working folder.
+        const QByteArray folder = QDir::current().canonicalPath().toLocal8Bit() + '/';
+        QByteArrayList wider;
         DIR* fds = opendir("/proc/self/fd");
         QVERIFY(fds);
         while (const dirent* entry = readdir(fds)) {
             struct stat st {};
-            if (fstatat(dirfd(fds), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode) &&
-                st.st_dev == savedFile.st_dev && (st.st_mode & 0777 & ~savedFile.st_mode) != 0)
-                QFAIL(qPrintable(QString("a new file of mode %1 while the old one is %2")
-                                     .arg(st.st_mode & 0777, 0, 8)
-                                     .arg(savedFile.st_mode & 0777, 0, 8)));
+            const QByteArray path =
+                QFile::encodeName(QFile::symLinkTarget(QString("/proc/self/fd/") + entry->d_name));
+            if (path.startsWith(folder) && fstatat(dirfd(fds), entry->d_name, &st, 0) == 0 &&
+                S_ISREG(st.st_mode) && (st.st_mode & 0777 & ~savedFile.st_mode) != 0)
+                wider << path + " " + QByteArray::number(st.st_mode & 0777, 8);
         }
         closedir(fds);
+        QVERIFY2(wider.isEmpty(), "old mode " + QByteArray::number(savedFile.st_mode & 0777, 8) +
+                                      ", new: " + wider.join(", "));
         return;
     }
     for (const QByteArray& name : Entries()) {
