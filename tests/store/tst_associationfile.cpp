@@ -729,7 +729,7 @@ void TestAssociationFile::keepsTheFile() {
     QFETCH(QByteArray, target);
     QFETCH(int, mode);
     QFETCH(bool, inPlace);
-    QCOMPARE(target.size() <= 255, true);
+    QVERIFY(target.size() <= 255); // a name any folder can hold
     QByteArrayList names;
     // Longer than 441 bytes, so that a file not cut after the save shows.
     const QByteArray cannot = Lay(layout, target, OldFile + "TAIL", names);
