@@ -26,7 +26,7 @@ e2e_log "dpkg-buildpackage (log: $E2E_ARTIFACT_DIR/dpkg-buildpackage.log)"
     DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b \
         >"$E2E_ARTIFACT_DIR/dpkg-buildpackage.log" 2>&1) ||
     e2e_fail "dpkg-buildpackage failed: $(tail -n 20 "$E2E_ARTIFACT_DIR/dpkg-buildpackage.log")"
-deb=$(ls "$work"/zazezovovad_*_*.deb 2>/dev/null | head -n1)
+deb=$(find "$work" -maxdepth 1 -name 'zazezovovad_*_*.deb' | head -n1)
 [[ -f $deb ]] || e2e_fail "dpkg-buildpackage made no zazezovovad_*.deb in $work"
 e2e_log "package $(basename "$deb")"
 
