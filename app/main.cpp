@@ -1,7 +1,9 @@
 #include "app/Startup.h"
 #include "platform/Application.h"
+#include "platform/DisplayCheck.h"
 
 int main(int argc, char** argv) {
+    ExitUnlessDisplayOpens(argc, argv);
     TApplication application(argc, argv);
     try {
         Application->Initialize();

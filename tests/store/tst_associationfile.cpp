@@ -585,7 +585,7 @@ void TestAssociationFile::unfinishedWrite() {
         QVERIFY(writer);
         RecordBuffer buffer{};
         for (int k = 1; k <= records; ++k) {
-            PutTerm(buffer, "A" + std::to_string(k));
+            PutTerm(buffer, std::string("A").append(std::to_string(k)));
             QCOMPARE(writer->WriteRecord(buffer), k <= RecordCount);
         }
         if (commit)
@@ -639,7 +639,7 @@ void TestAssociationFile::fullDisk() {
         int failures = 0;
         RecordBuffer buffer{};
         for (int k = 1; k <= RecordCount; ++k) {
-            PutTerm(buffer, "A" + std::to_string(k));
+            PutTerm(buffer, std::string("A").append(std::to_string(k)));
             failures += writer->WriteRecord(buffer) ? 0 : 1;
         }
         const bool committed = writer->Commit();
