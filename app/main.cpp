@@ -1,8 +1,9 @@
 #include "app/Startup.h"
 #include "platform/Application.h"
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+// Every argument of the command line is ignored.
+int main() {
+    TApplication application;
     try {
         Application->Initialize();
         CreateForms();

@@ -64,8 +64,8 @@ private:
 // The program's six windows hold this many controls, as plain widgets.
 const int controlsPerWindow[] = {62, 5, 30, 3, 3, 7};
 
-int runGame(int argc, char** argv, int pipe) {
-    TApplication application(argc, argv);
+int runGame(int pipe) {
+    TApplication application;
     CreateForms();
     FirstPaintWatcher watcher(pipe);
     Form1->Widget()->installEventFilter(&watcher);
@@ -135,8 +135,7 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--child") {
         int childArgc = 1;
         const int pipe = std::atoi(argv[3]);
-        return std::string(argv[2]) == "game" ? runGame(childArgc, argv, pipe)
-                                              : runBare(childArgc, argv, pipe);
+        return std::string(argv[2]) == "game" ? runGame(pipe) : runBare(childArgc, argv, pipe);
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     std::vector<double> gameTimes, bareTimes, gamePeaks, barePeaks;

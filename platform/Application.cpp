@@ -26,14 +26,17 @@ protected:
 
 } // namespace
 
+// Qt is given no argument of the command line, so none of its own options ("-reverse",
+// "-style", ...) acts on the program; it keeps these for the application's life.
 struct TApplication::Private {
-    Private(int& argc, char** argv) : app(argc, argv) {}
-    QApplication app;
+    char programName[12] = "zazezovovad";
+    char* argv[2] = {programName, nullptr};
+    int argc = 1;
+    QApplication app{argc, argv};
     KeyRouter keys;
 };
 
-TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), d_(std::make_unique<Private>(argc, argv)) {
+TApplication::TApplication() : TComponent(nullptr), d_(std::make_unique<Private>()) {
     Application = this;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -9,10 +9,11 @@
 class TForm;
 
 // The program as a whole: its forms, its message loop and its activation among the
-// desktop's programs. One exists per process, reachable as Application.
+// desktop's programs. One exists per process, reachable as Application. The
+// program's command line plays no part in it.
 class TApplication : public TComponent {
 public:
-    TApplication(int& argc, char** argv);
+    TApplication();
     ~TApplication() override;
 
     void Initialize();

@@ -431,22 +431,26 @@ void TForm::placeFrame(int left, int top) {
 }
 
 void TForm::SetClientWidth(int width) {
+    wantedOuterWidth_ = 0;
     if (designWidth_ == 0)
         designWidth_ = width;
     sizeClient(width, ClientHeight());
 }
 
 void TForm::SetClientHeight(int height) {
+    wantedOuterHeight_ = 0;
     if (designHeight_ == 0)
         designHeight_ = height;
     sizeClient(ClientWidth(), height);
 }
 
 void TForm::SetWidth(int width) {
+    wantedOuterWidth_ = width;
     sizeClient(std::max(1, width - frameWidth), ClientHeight());
 }
 
 void TForm::SetHeight(int height) {
+    wantedOuterHeight_ = height;
     sizeClient(ClientWidth(), std::max(1, height - frameHeight));
 }
 
@@ -479,6 +483,11 @@ void TForm::settleGeometry(bool restart) {
     const QRect frame = widget_->frameGeometry();
     const bool framed = borderStyle_ == bsNone || frame != widget_->geometry();
     if (normal && framed) {
+        // An outer size becomes a client size once the real frame is known.
+        if (wantedOuterWidth_ > 0)
+            wantedWidth_ = std::max(1, wantedOuterWidth_ - (frame.width() - widget_->width()));
+        if (wantedOuterHeight_ > 0)
+            wantedHeight_ = std::max(1, wantedOuterHeight_ - (frame.height() - widget_->height()));
         const bool sized = !sizePending_ || widget_->size() == QSize(wantedWidth_, wantedHeight_);
         const bool placed = !framePending_ || frame.topLeft() == QPoint(wantedLeft_, wantedTop_);
         if (sized && placed && ++settledChecks_ >= 2) {

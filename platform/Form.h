@@ -185,6 +185,8 @@ private:
     bool framePending_ = false;
     int wantedWidth_ = 0;
     int wantedHeight_ = 0;
+    int wantedOuterWidth_ = 0; // 0: the client size was asked for
+    int wantedOuterHeight_ = 0;
     int wantedLeft_ = 0;
     int wantedTop_ = 0;
     int settleChecks_ = 0;

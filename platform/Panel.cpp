@@ -4,6 +4,7 @@
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -27,9 +28,19 @@ protected:
         const QColor shadow(128, 128, 128);
         painter.fillRect(QRect(r.left(), r.bottom() - bevel + 1, r.width(), bevel), shadow);
         painter.fillRect(QRect(r.right() - bevel + 1, r.top(), bevel, r.height()), shadow);
-        painter.setFont(font());
+        const QString caption = ToQString(panel_->Caption());
+        painter.setFont(fittingFont(caption, r.width() - 2 * (bevel + 1)));
         painter.setPen(ToQColor(panel_->Font()->Color(), pal));
-        painter.drawText(r, Qt::AlignCenter, ToQString(panel_->Caption()));
+        painter.drawText(r, Qt::AlignCenter, caption);
+    }
+
+    // The panel's font, or where the caption would run past the bevel, the largest
+    // size of it at which the caption fits between the bevels.
+    QFont fittingFont(const QString& caption, int room) const {
+        QFont fitted = font();
+        while (fitted.pixelSize() > 1 && QFontMetrics(fitted).horizontalAdvance(caption) > room)
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        return fitted;
     }
 
     void mousePressEvent(QMouseEvent* event) override {

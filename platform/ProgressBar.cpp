@@ -38,6 +38,8 @@ void TProgressBar::redraw() {
     // An empty range would make Qt draw a busy bar instead of an empty one.
     bar->setRange(min_, std::max(max_, min_ + 1));
     bar->setValue(std::clamp(position_, min_, max_));
+    // Qt's bar repaints only once a change is a whole chunk wide; ours shows every step.
+    bar->update();
 }
 
 void TProgressBar::SetProperty(const DescriptionProperty& property) {

@@ -55,6 +55,6 @@ QRgb PixelAt(const TControl* control, int x, int y) {
 
 int RunWidgetTests(QObject& tests, int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    TApplication application;
     return QTest::qExec(&tests, argc, argv);
 }

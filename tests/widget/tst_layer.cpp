@@ -13,6 +13,7 @@
 #include "platform/Timer.h"
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -76,6 +77,29 @@ const char* const panelForm = R"(object Form9: TForm
   end
 end
 )";
+
+// The part of the image inside the bevel that differs from the panel's colour in its
+// top left corner: where the panel's caption is inked.
+QRect inkOf(const QImage& image, int bevel) {
+    const QRgb background = image.pixel(bevel + 1, bevel + 1);
+    QRect ink;
+    for (int y = bevel; y < image.height() - bevel; ++y) {
+        for (int x = bevel; x < image.width() - bevel; ++x) {
+            if (image.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// A clue cell of the board: its size, colour and font.
+std::string cellForm(int width, const char* caption) {
+    return "object F: TForm\n  ClientWidth = 1200\n  ClientHeight = 100\n  object P: TPanel\n"
+           "    Left = 0\n    Top = 0\n    Width = " +
+           std::to_string(width) + "\n    Height = 45\n    Caption = '" + caption +
+           "'\n    Color = clSilver\n    Font.Name = 'Microsoft Sans Serif'\n"
+           "    Font.Height = -21\n  end\nend\n";
+}
 
 std::string formWith(const std::string& line) {
     return "object Form9: TForm\n  Caption = 'Test'\n" + line + "\nend\n";
@@ -368,6 +392,63 @@ private slots:
         QTest::keyClick(edit->Widget(), Qt::Key_A);
         QCOMPARE(form.keys, (std::vector<Word>{16, 117, 27, 65}));
         QCOMPARE(edit->Text(), AnsiString("a"));
+    }
+
+    // What reaches the screen follows every step of the bar, however small.
+    void progressBarIsRedrawnAtEveryStep() {
+        TestForm form("object F: TForm\n  ClientWidth = 400\n  ClientHeight = 60\n"
+                      "  object P: TProgressBar\n    Left = 10\n    Top = 20\n    Width = 289\n"
+                      "    Height = 17\n    Max = 300\n  end\nend\n");
+        auto* bar = dynamic_cast<TProgressBar*>(form.FindComponent("P"));
+        bar->SetPosition(300);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+        QWidget* widget = bar->Widget();
+        const auto onScreen = [&] {
+            return widget->screen()
+                ->grabWindow(form.Widget()->winId(), widget->x(), widget->y(), widget->width(),
+                             widget->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        for (int position = 299; position >= 290; --position) {
+            bar->SetPosition(position);
+            const QImage drawn = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QTRY_VERIFY2(onScreen() == drawn, qPrintable(QString::number(position)));
+        }
+    }
+
+    // A caption too wide for its panel shrinks until it fits; one that fits is
+    // drawn at the panel's own size.
+    void captionFitsItsPanel_data() {
+        QTest::addColumn<QByteArray>("caption");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("long term") << QByteArray("ELEKTROENERGETIČARKA") << false;
+        QTest::newRow("short term") << QByteArray("KUĆA") << true;
+        QTest::newRow("placeholder") << QByteArray("A1") << true;
+    }
+
+    void captionFitsItsPanel() {
+        QFETCH(QByteArray, caption);
+        QFETCH(bool, fits);
+        TestForm cell(cellForm(275, caption.constData()));
+        TestForm wide(cellForm(1201, caption.constData())); // odd as 275: the same half pixel
+        const QImage inCell =
+            dynamic_cast<TPanel*>(cell.FindComponent("P"))->Widget()->grab().toImage();
+        const QImage inWide =
+            dynamic_cast<TPanel*>(wide.FindComponent("P"))->Widget()->grab().toImage();
+        const QRect ink = inkOf(inCell, 1);
+        const QRect freeInk = inkOf(inWide, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.left() > 1 && ink.right() < inCell.width() - 2,
+                 qPrintable(QStringLiteral("ink from %1 to %2").arg(ink.left()).arg(ink.right())));
+        if (fits) {
+            QCOMPARE(ink.size(), freeInk.size());
+            QCOMPARE(inCell.copy(ink), inWide.copy(freeInk));
+        } else {
+            QVERIFY(ink.width() < freeInk.width());
+            QVERIFY(ink.width() > inCell.width() * 3 / 4); // the largest size that fits
+        }
     }
 
     void progressBarRange() {

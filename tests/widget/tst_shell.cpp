@@ -514,6 +514,9 @@ private slots:
     void exitAccepted() {
         QFETCH(int, path);
         playSomeOfAGame();
+        // The paints the game asked for are made before the fork: the child has none of
+        // the threads that Qt's raster painter hands large areas to.
+        QCoreApplication::processEvents();
         std::fflush(stdout);
         std::fflush(stderr);
         const pid_t child = fork();
