@@ -5,7 +5,6 @@
 int main() {
     TApplication application;
     try {
-        Application->Initialize();
         CreateForms();
         Application->Run();
     } catch (const Exception& error) {

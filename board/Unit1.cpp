@@ -40,4 +40,5 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, "Unit1.form") {
         {"FormCloseQuery", &TForm1::FormCloseQuery},
         {"SpeedButton30Click", &TForm1::SpeedButton30Click},
     });
+    ScaleInFullScreen();
 }

@@ -52,7 +52,6 @@ void TForm2::Button1Click(TObject*) {
         store::PutTerm(recordBuffer, box->Text());
         written = written && file->WriteRecord(recordBuffer);
     }
-    store::PadRecord(recordBuffer);
     written = written && file->Commit();
     // A failed write leaves nothing behind, not even while its message is showing.
     file.reset();

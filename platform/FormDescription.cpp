@@ -1,3 +1,4 @@
+// Reads the text of a form description into objects and properties.
 #include "platform/FormDescription.h"
 
 #include "platform/SysUtils.h"

@@ -1,3 +1,4 @@
+// Pictures drawn from the program's resources.
 #include "platform/Image.h"
 
 #include "platform/PropertyValues.h"
@@ -48,7 +49,7 @@ private:
 
 } // namespace
 
-TImage::TImage(TForm* form) : TControl(form) {
+TImage::TImage(const ControlSite& site) : TControl(site) {
     AttachWidget(std::make_unique<ImageWidget>(this));
 }
 

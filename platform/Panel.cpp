@@ -1,6 +1,6 @@
+// Panels: a bevelled rectangle with a centred caption that always fits.
 #include "platform/Panel.h"
 
-#include "platform/Form.h"
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
 
@@ -22,7 +22,7 @@ protected:
         const QPalette& pal = palette();
         const QRect r = rect();
         painter.fillRect(r, ToQColor(panel_->Color(), pal));
-        const int bevel = std::max(1, static_cast<int>(panel_->Form()->Scale()));
+        const int bevel = std::max(1, static_cast<int>(panel_->Scale()));
         painter.fillRect(QRect(r.left(), r.top(), r.width(), bevel), Qt::white);
         painter.fillRect(QRect(r.left(), r.top(), bevel, r.height()), Qt::white);
         const QColor shadow(128, 128, 128);
@@ -62,7 +62,7 @@ private:
 
 } // namespace
 
-TPanel::TPanel(TForm* form) : TControl(form) {
+TPanel::TPanel(const ControlSite& site) : TControl(site) {
     AttachWidget(std::make_unique<PanelWidget>(this));
 }
 

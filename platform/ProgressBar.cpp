@@ -1,3 +1,4 @@
+// A bar filled in proportion to its position, redrawn at every step.
 #include "platform/ProgressBar.h"
 
 #include "platform/PropertyValues.h"
@@ -6,7 +7,7 @@
 
 #include <algorithm>
 
-TProgressBar::TProgressBar(TForm* form) : TControl(form) {
+TProgressBar::TProgressBar(const ControlSite& site) : TControl(site) {
     auto bar = std::make_unique<QProgressBar>();
     bar->setTextVisible(false);
     AttachWidget(std::move(bar));

@@ -1,6 +1,5 @@
+// Reading a description property's value as the kind a setter takes.
 #pragma once
-
-// Helpers for the classes that apply description properties.
 
 #include "platform/Color.h"
 #include "platform/Font.h"

@@ -1,3 +1,4 @@
+// The Windows-1250 codec: bytes to Unicode and UTF-8, and back.
 #pragma once
 
 #include <optional>

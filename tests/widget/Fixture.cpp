@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
-#include "app/GameState.h"
 #include "app/Startup.h"
+#include "board/GameState.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
 

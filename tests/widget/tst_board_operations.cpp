@@ -3,7 +3,7 @@
 
 #include "Fixture.h"
 
-#include "app/GameState.h"
+#include "board/GameState.h"
 #include "board/Unit1.h"
 #include "dialogs/prekid.h"
 #include "platform/Application.h"

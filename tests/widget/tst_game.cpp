@@ -4,7 +4,7 @@
 
 #include "Fixture.h"
 
-#include "app/GameState.h"
+#include "board/GameState.h"
 #include "board/Unit1.h"
 #include "platform/Application.h"
 

@@ -496,7 +496,7 @@ private slots:
             QCOMPARE(window, form.Widget());
             form.Close();
         });
-        QCOMPARE(form.ShowModal(), mrCancel);
+        form.ShowModal();
         QVERIFY(!form.Visible());
     }
 

@@ -3,8 +3,8 @@
 
 #include "Fixture.h"
 
-#include "app/GameState.h"
 #include "board/Cells.h"
+#include "board/GameState.h"
 #include "board/Unit1.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"

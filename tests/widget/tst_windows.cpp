@@ -4,8 +4,8 @@
 
 #include "Fixture.h"
 
-#include "app/GameState.h"
 #include "app/Startup.h"
+#include "board/GameState.h"
 #include "board/Unit1.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
