@@ -18,7 +18,7 @@ constexpr std::array<const char*, 21> placeholders = {
 
 } // namespace
 
-TForm2::TForm2(TComponent* owner) : TForm(owner, "Unit2.form") {
+TForm2::TForm2(TComponent* owner) : TForm(owner, u8"Unit2.form") {
     BindHandlers<TForm2>({
         {"Button1Click", &TForm2::Button1Click},
         {"Button2Click", &TForm2::Button2Click},

@@ -42,7 +42,7 @@ TApplication::TApplication() : TComponent(nullptr), d_(std::make_unique<Private>
 
     // A log-off asks the main form, as a click on its close box would.
     QObject::connect(&d_->app, &QGuiApplication::commitDataRequest, &d_->app,
-                     [this](QSessionManager& manager) {
+                     [](QSessionManager& manager) {
                          TForm* main = Forms::Main();
                          if (!main || !manager.allowsInteraction())
                              return;

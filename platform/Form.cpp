@@ -11,10 +11,10 @@
 #include <QEventLoop>
 #include <QWindow>
 
-TForm::TForm(TComponent* owner, const std::string& description)
+TForm::TForm(TComponent* owner, const Utf8String& description)
     : TForm(owner, description, FormLoader::ReadResource(description)) {}
 
-TForm::TForm(TComponent* owner, const std::string& description, std::string_view text)
+TForm::TForm(TComponent* owner, const Utf8String& description, Utf8View text)
     : TComponent(owner), description_(description),
       window_(std::make_unique<FormWindow>(
           this, FormWindowEvents{

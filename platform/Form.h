@@ -42,9 +42,9 @@ private:
 // application ends.
 class TForm : public TComponent {
 public:
-    TForm(TComponent* owner, const std::string& description);
+    TForm(TComponent* owner, const Utf8String& description);
     // Builds the form from description text given in memory, under that name.
-    TForm(TComponent* owner, const std::string& description, std::string_view text);
+    TForm(TComponent* owner, const Utf8String& description, Utf8View text);
     ~TForm() override;
 
     const AnsiString& Caption() const { return caption_; }
@@ -136,7 +136,7 @@ private:
     void hidden();
     void placed(const Placement& placement);
 
-    std::string description_;
+    Utf8String description_;
     // The form owns its window, and the window is the Qt parent of the controls'
     // widgets; the controls, which own those widgets, go first.
     std::unique_ptr<FormWindow> window_;
@@ -155,7 +155,8 @@ private:
 template <class T> T* TForm::Find(std::string_view name) const {
     auto* found = dynamic_cast<T*>(FindComponent(name));
     if (!found)
-        throw Exception(description_ + ": no control named " + std::string(name) + " of its class");
+        throw Exception(Utf8ToCp1250Shown(description_) + ": no control named " +
+                        std::string(name) + " of its class");
     return found;
 }
 

@@ -3,27 +3,28 @@
 
 #include "platform/ControlFactory.h"
 #include "platform/FormDescription.h"
+#include "platform/QtBridge.h"
 
 #include <QFile>
 #include <QWidget>
 
 #include <algorithm>
 
-FormLoader::FormLoader(TComponent& form, std::string descriptionName, const ControlSite& site)
+FormLoader::FormLoader(TComponent& form, Utf8String descriptionName, const ControlSite& site)
     : form_(form), descriptionName_(std::move(descriptionName)), site_(site) {}
 
-std::string FormLoader::ReadResource(const std::string& descriptionName) {
-    QFile file(QStringLiteral(":/forms/") + QString::fromStdString(descriptionName));
+Utf8String FormLoader::ReadResource(const Utf8String& descriptionName) {
+    QFile file(QStringLiteral(":/forms/") + ToQString(descriptionName));
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception("no form description " + descriptionName);
-    return file.readAll().toStdString();
+        throw Exception("no form description " + Utf8ToCp1250Shown(descriptionName));
+    return AsUtf8(file.readAll().toStdString());
 }
 
-std::string FormLoader::describe(int line, const std::string& what) const {
+AnsiString FormLoader::describe(int line, const AnsiString& what) const {
     return DescriptionError(descriptionName_, line, what);
 }
 
-void FormLoader::Load(std::string_view text) {
+void FormLoader::Load(Utf8View text) {
     const DescriptionObject root = ParseDescription(text, descriptionName_);
     form_.SetName(root.name);
     for (const auto& property : root.properties)

@@ -20,14 +20,14 @@ struct NamedHandler {
 class FormLoader {
 public:
     // The form takes the root object's properties; its children are made at the site.
-    FormLoader(TComponent& form, std::string descriptionName, const ControlSite& site);
+    FormLoader(TComponent& form, Utf8String descriptionName, const ControlSite& site);
 
     // The text of the description resource ":/forms/<name>".
-    static std::string ReadResource(const std::string& descriptionName);
+    static Utf8String ReadResource(const Utf8String& descriptionName);
     // Applies the description to the form and makes its components, in the
     // description's order, with the focus moving through them in tab order. Throws
     // Exception "<description>, line <n>: <what>" for anything it cannot apply.
-    void Load(std::string_view text);
+    void Load(Utf8View text);
     const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
     // Destroys the components, before the window their widgets sit in.
     void DestroyComponents() { components_.clear(); }
@@ -42,7 +42,7 @@ private:
     void apply(TComponent& component, const DescriptionProperty& property);
     void orderTabs();
     TComponent* find(std::string_view name) const;
-    std::string describe(int line, const std::string& what) const;
+    AnsiString describe(int line, const AnsiString& what) const;
 
     struct PendingEvent {
         TComponent* component;
@@ -52,7 +52,7 @@ private:
     };
 
     TComponent& form_;
-    std::string descriptionName_;
+    Utf8String descriptionName_;
     ControlSite site_;
     std::vector<std::unique_ptr<TComponent>> components_;
     std::vector<PendingEvent> pendingEvents_;

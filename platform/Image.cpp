@@ -2,6 +2,7 @@
 #include "platform/Image.h"
 
 #include "platform/PropertyValues.h"
+#include "platform/QtBridge.h"
 
 #include <QFile>
 #include <QPainter>
@@ -55,7 +56,7 @@ TImage::TImage(const ControlSite& site) : TControl(site) {
 
 void TImage::SetPicture(const std::string& picture) {
     if (!static_cast<ImageWidget*>(Widget())->setPicture(QStringLiteral(":/pictures/") +
-                                                         QString::fromStdString(picture)))
+                                                         ToQString(picture)))
         throw Exception("no picture named " + picture);
     picture_ = picture;
     Widget()->update();

@@ -11,6 +11,10 @@ QString ToQString(const AnsiString& text) {
     return out;
 }
 
+QString ToQString(Utf8View text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 AnsiString FromQString(const QString& text) {
     AnsiString out;
     out.reserve(static_cast<std::size_t>(text.size()));

@@ -13,6 +13,7 @@
 #include <QString>
 
 QString ToQString(const AnsiString& text);
+QString ToQString(Utf8View text);
 // Characters that have no Windows-1250 byte become '?'; typed text never has them.
 AnsiString FromQString(const QString& text);
 // Whether every character of the text has a Windows-1250 byte.

@@ -56,7 +56,7 @@ void TSpeedButton::SetCaption(const AnsiString& caption) {
 
 void TSpeedButton::SetGlyph(const std::string& picture) {
     auto* widget = static_cast<SpeedButtonWidget*>(Widget());
-    widget->setGlyph(QStringLiteral(":/pictures/") + QString::fromStdString(picture));
+    widget->setGlyph(QStringLiteral(":/pictures/") + ToQString(picture));
     if (!widget->hasGlyph())
         throw Exception("no picture named " + picture);
     widget->update();

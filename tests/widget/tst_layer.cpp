@@ -11,6 +11,7 @@
 #include "platform/QtBridge.h"
 #include "platform/SysUtils.h"
 #include "platform/Timer.h"
+#include "platform/VirtualKeys.h"
 
 #include <QMessageBox>
 #include <QScreen>
@@ -24,7 +25,7 @@ namespace {
 // A form built from description text, with two handlers to bind.
 class TestForm : public TForm {
 public:
-    TestForm(std::string_view text) : TForm(Application, "Test.form", text) {
+    TestForm(std::string_view text) : TForm(Application, u8"Test.form", AsUtf8(text)) {
         BindHandlers<TestForm>({
             {"Clicked", &TestForm::Clicked},
             {"Throws", &TestForm::Throws},
@@ -201,8 +202,8 @@ private slots:
 
     void codecRefusesOtherCharacters() {
         QVERIFY(!UnicodeToCp1250(U'Ω'));
-        QVERIFY(!Utf8ToCp1250("\xCE\xA9")); // Ω
-        QVERIFY(!Utf8ToCp1250("\xC4"));     // cut short
+        QVERIFY(!Utf8ToCp1250(AsUtf8("\xCE\xA9"))); // Ω
+        QVERIFY(!Utf8ToCp1250(AsUtf8("\xC4")));     // cut short
         QVERIFY(!FitsCp1250(QStringLiteral("aΩ")));
     }
 
@@ -233,21 +234,21 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, message);
         try {
-            ParseDescription(text.toStdString(), "T.form");
+            ParseDescription(AsUtf8(text.toStdString()), u8"T.form");
             QFAIL("no error raised");
         } catch (const Exception& error) {
-            const QString got = QString::fromStdString(error.Message());
+            const QString got = ToQString(error.Message());
             QVERIFY2(got.startsWith(message), qPrintable(got));
         }
     }
 
     void readerValues() {
         const auto root =
-            ParseDescription("// a comment\nobject F: TForm\n  Caption = 'It''s "
-                             "\xC4\x8D'\n  Left = -11\n  BorderIcons = [biSystemMenu, "
-                             "biMinimize]\n  Font.Height = $10\n  object P: "
-                             "TPanel\n  end\nend\n",
-                             "T.form");
+            ParseDescription(AsUtf8("// a comment\nobject F: TForm\n  Caption = 'It''s "
+                                    "\xC4\x8D'\n  Left = -11\n  BorderIcons = [biSystemMenu, "
+                                    "biMinimize]\n  Font.Height = $10\n  object P: "
+                                    "TPanel\n  end\nend\n"),
+                             u8"T.form");
         QCOMPARE(root.name, std::string("F"));
         QCOMPARE(root.properties.at(0).String(), AnsiString("It's \xE8"));
         QCOMPARE(root.properties.at(1).Integer(), -11);
@@ -286,6 +287,11 @@ private slots:
                                  << "Test.form, line 4: no picture named none.svg";
         QTest::newRow("twice") << "  object P: TPanel\n  end\n  object P: TPanel\n  end"
                                << "Test.form, line 5: a second control named P";
+        QTest::newRow("letters in a value") << "  Color = 'Kuća'"
+                                            << "Test.form, line 3: unknown value 'Kuća' for Color";
+        QTest::newRow("letters in a line")
+            << "  Kuća = 1"
+            << "Test.form, line 3: expected 'Name = value', found 'Kuća = 1'";
     }
 
     void formErrors() {
@@ -295,7 +301,18 @@ private slots:
             TestForm form(formWith(line.toStdString()));
             QFAIL("no error raised");
         } catch (const Exception& error) {
-            QCOMPARE(QString::fromStdString(error.Message()), message);
+            QCOMPARE(ToQString(error.Message()), message);
+        }
+    }
+
+    // A description's own name shows in its errors with its letters as they are.
+    void errorNamesTheDescription() {
+        try {
+            TForm form(Application, u8"Kuća.form", AsUtf8(formWith("  Colour = clRed")));
+            QFAIL("no error raised");
+        } catch (const Exception& error) {
+            QCOMPARE(ToQString(error.Message()),
+                     QString("Kuća.form, line 3: unknown property Colour"));
         }
     }
 
@@ -390,7 +407,7 @@ private slots:
         QTest::keyClick(edit->Widget(), Qt::Key_F6, Qt::ShiftModifier);
         QTest::keyClick(edit->Widget(), Qt::Key_Escape);
         QTest::keyClick(edit->Widget(), Qt::Key_A);
-        QCOMPARE(form.keys, (std::vector<Word>{16, 117, 27, 65}));
+        QCOMPARE(form.keys, (std::vector<Word>{vkShift, vkF6, vkEscape, 'A'}));
         QCOMPARE(edit->Text(), AnsiString("a"));
     }
 
