@@ -21,17 +21,13 @@ void FreshProgram() {
 
 void WhenModalOpens(std::function<void(QWidget*)> action) {
     // Polls, since the window opens inside a call that has not returned yet.
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+    QTimer::singleShot(5, [action] {
         QWidget* window = QApplication::activeModalWidget();
         if (!window || !window->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(window);
+            WhenModalOpens(action);
+        else
+            action(window);
     });
-    poll->start();
 }
 
 QString MessageBoxText(QWidget* window) {

@@ -507,6 +507,32 @@ private slots:
         QVERIFY(form.Visible());
     }
 
+    // Filling the screen, a form's layout scales only when the form asks for it.
+    void fullScreenScalesOnlyWhenAsked_data() {
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("asks") << true;
+        QTest::newRow("does not ask") << false;
+    }
+
+    void fullScreenScalesOnlyWhenAsked() {
+        QFETCH(bool, asks);
+        TestForm form("object F: TForm\n  ClientWidth = 400\n  ClientHeight = 300\n"
+                      "  object P: TPanel\n    Left = 10\n    Top = 10\n    Width = 100\n"
+                      "    Height = 40\n  end\nend\n");
+        if (asks)
+            form.ScaleInFullScreen();
+        form.SetBorderStyle(bsNone);
+        form.SetWindowState(wsMaximized);
+        form.Show();
+        const QSize screen = form.Widget()->screen()->size();
+        QTRY_COMPARE(form.Widget()->size(), screen);
+        const QWidget* panel = dynamic_cast<TPanel*>(form.FindComponent("P"))->Widget();
+        const Placement placement =
+            asks ? FitLayout(screen.width(), screen.height(), 400, 300) : Placement{};
+        QVERIFY(placement.scale > 1.0 || !asks);
+        QCOMPARE(panel->geometry(), PlacedRect(10, 10, 100, 40, placement));
+    }
+
     void modalFormReturnsWhenClosed() {
         TestForm form(panelForm);
         WhenModalOpens([&](QWidget* window) {
