@@ -22,9 +22,9 @@ scaled() {
 }
 # cell_points MODE COLOUR FROM TO : the sample point of each cell FROM..TO (1-based).
 cell_points() {
-    local mode=$1 colour=$2 i left top width
+    local mode=$1 colour=$2 i left top
     for ((i = $3; i <= $4; i++)); do
-        read -r left top width <<<"${E2E_CELLS[$((i - 1))]}"
+        read -r left top _ <<<"${E2E_CELLS[$((i - 1))]}"
         if [[ $mode == scaled ]]; then
             echo "$(scaled $((left + 12)) $((top + 22)))=$colour"
         else

@@ -119,7 +119,8 @@ e2e_reap() {
 
 # The board's 21 cells in panel order, "left top width" in the board's own pixels, every
 # one E2E_CELL_HEIGHT high: the clues of columns A, B, C (C4 to C1) and D (D4 to D1),
-# the column cells A to D, and the final cell.
+# the column cells A to D, and the final cell. The scenarios read both.
+# shellcheck disable=SC2034
 E2E_CELLS=(
     "96 28 275" "120 80 275" "144 132 275" "168 184 275"
     "672 28 275" "648 80 275" "624 132 275" "600 184 275"
@@ -128,6 +129,7 @@ E2E_CELLS=(
     "192 240 275" "576 240 275" "192 352 275" "576 352 275"
     "344 296 353"
 )
+# shellcheck disable=SC2034
 E2E_CELL_HEIGHT=45
 
 # ---------------------------------------------------------------------------------
