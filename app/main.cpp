@@ -2,11 +2,12 @@
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 
-int main(int argc, char** argv) {
-    ExitUnlessDisplayOpens(argc, argv);
-    TApplication application(argc, argv);
+// Every argument of the command line is ignored; the program's own path only names it
+// when there is no display to open.
+int main(int, char** argv) {
+    ExitUnlessDisplayOpens(argv[0]);
+    TApplication application;
     try {
-        Application->Initialize();
         CreateForms();
         Application->Run();
     } catch (const Exception& error) {

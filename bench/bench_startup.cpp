@@ -27,9 +27,8 @@
 
 namespace {
 
-int runGame(char** argv, int pipe) {
-    int argc = 1;
-    TApplication application(argc, argv);
+int runGame(int pipe) {
+    TApplication application;
     CreateForms();
     FirstPaintReport report(pipe);
     Form1->Widget()->installEventFilter(&report);
@@ -102,7 +101,7 @@ void printRatios(const char* what, const std::vector<Round>& rounds, double Roun
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc == 3 && std::string(argv[1]) == "--game")
-        return runGame(argv, std::atoi(argv[2]));
+        return runGame(std::atoi(argv[2]));
     // Qt wants a private runtime folder; both programs share one for the whole run.
     char runtime[] = "/tmp/bench_startup.XXXXXX";
     if (!std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtime))

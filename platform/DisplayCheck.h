@@ -6,4 +6,5 @@
 // (the xcb platform) and the X display cannot be opened, prints one line naming that
 // display on stderr and ends the process with status 1, instead of letting Qt abort;
 // otherwise returns and changes nothing.
-void ExitUnlessDisplayOpens(int argc, char** argv);
+// The line names the program by the file name of its path.
+void ExitUnlessDisplayOpens(const char* program);

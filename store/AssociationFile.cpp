@@ -29,7 +29,7 @@ bool IsPlainName(const AnsiString& fileName) {
 // Names are Windows-1250 inside the program; on disk they are UTF-8 so that
 // "pojmovič.txt" shows as such in a file manager.
 std::string DiskName(const AnsiString& fileName) {
-    return Cp1250ToUtf8(fileName);
+    return Utf8Bytes(Cp1250ToUtf8(fileName));
 }
 
 // The file must be one we could open for writing. Root may write anything, so

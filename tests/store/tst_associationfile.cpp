@@ -1,3 +1,4 @@
+#include "AssociationBytes.h"
 #include "store/AssociationFile.h"
 
 #include <QByteArrayList>
@@ -28,28 +29,6 @@ QByteArray Bytes(const std::string& text) {
 }
 std::string Std(const QByteArray& bytes) {
     return bytes.toStdString();
-}
-
-// A record as the editor lays it out, built by hand: term, zero, spaces, zero.
-QByteArray Record(const QByteArray& term) {
-    QByteArray record = term + '\0';
-    if (term.size() < TermLength)
-        record += QByteArray(TermLength - 1 - term.size(), ' ') + '\0';
-    return record;
-}
-
-QByteArray FileOf(const QByteArrayList& terms) {
-    QByteArray file;
-    for (const QByteArray& term : terms)
-        file += Record(term);
-    return file;
-}
-
-QByteArrayList Terms(const QByteArray& stem) {
-    QByteArrayList terms;
-    for (int k = 1; k <= RecordCount; ++k)
-        terms << stem + QByteArray::number(k);
-    return terms;
 }
 
 // 21 terms of the same length, each of its own letter.

@@ -4,7 +4,7 @@
 
 #include "Fixture.h"
 
-#include "app/GameState.h"
+#include "board/GameState.h"
 #include "board/Unit1.h"
 #include "platform/Application.h"
 
@@ -28,12 +28,8 @@ const char* const placeholders[21] = {"A1", "A2", "A3", "A4", "B1", "B2", "B3",
                                       "B4", "C4", "C3", "C2", "C1", "D4", "D3",
                                       "D2", "D1", "A",  "B",  "C",  "D",  ""};
 
-TPanel* panel(int n) {
-    return dynamic_cast<TPanel*>(Form1->FindComponent("Panel" + std::to_string(n)));
-}
-
 QByteArray caption(int n) {
-    return QByteArray::fromStdString(panel(n)->Caption());
+    return QByteArray::fromStdString(BoardPanel(n)->Caption());
 }
 
 // Record k of the loaded association, as its store cell holds it.
@@ -42,32 +38,6 @@ QByteArrayList storedTerms() {
     for (int k = 1; k <= 21; ++k)
         terms << caption(32 + k);
     return terms;
-}
-
-// 21 terms "<stem>1" to "<stem>21".
-QByteArrayList termsOf(const QByteArray& stem) {
-    QByteArrayList terms;
-    for (int k = 1; k <= 21; ++k)
-        terms << stem + QByteArray::number(k);
-    return terms;
-}
-
-// The records as the editor writes them: the term, a zero, spaces, a zero in byte 20.
-QByteArray fileOf(const QByteArrayList& terms) {
-    QByteArray bytes;
-    for (const QByteArray& term : terms) {
-        QByteArray record = term + '\0';
-        if (record.size() < 21)
-            record += QByteArray(20 - record.size(), ' ') + '\0';
-        bytes += record;
-    }
-    return bytes;
-}
-
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
 // START on the named file, and no real ticks afterwards: the test ticks itself.
@@ -85,7 +55,7 @@ void tick() {
 QString lockState() {
     int enabled = 0;
     for (int n = 1; n <= 32; ++n)
-        enabled += panel(n)->Enabled();
+        enabled += BoardPanel(n)->Enabled();
     return enabled == 32 ? "unlocked" : enabled == 0 ? "locked" : "partly locked";
 }
 
@@ -98,7 +68,7 @@ QString lockState() {
 QString board() {
     QString text;
     for (int n = 1; n <= 21; ++n) {
-        const TPanel* cell = panel(n);
+        const TPanel* cell = BoardPanel(n);
         QChar look = '?';
         switch (cell->Color()) {
         case clSilver:
@@ -145,11 +115,11 @@ void play(const QString& move) {
         for (int i = 0; i <= GameDuration && Form1->Timer1->Enabled(); ++i)
             tick();
     } else if (teamButtons.contains(move)) {
-        QTest::mouseClick(panel(teamButtons[move])->Widget(), Qt::LeftButton);
+        QTest::mouseClick(BoardPanel(teamButtons[move])->Widget(), Qt::LeftButton);
     } else {
         for (int n = 1; n <= 16; ++n) {
             if (move == placeholders[n - 1]) {
-                QTest::mouseClick(panel(n)->Widget(), Qt::LeftButton);
+                QTest::mouseClick(BoardPanel(n)->Widget(), Qt::LeftButton);
                 return;
             }
         }
@@ -183,11 +153,11 @@ private slots:
     }
 
     void startLoadsTheAssociation() {
-        QByteArrayList terms = termsOf("pojam ");
+        QByteArrayList terms = Terms("pojam ");
         terms[4] = "KU\xC6"
                    "A"; // KUĆA, kept byte for byte
         terms[20] = QByteArray(20, 'R');
-        writeFile("pojmovi7.txt", fileOf(terms));
+        WriteFile("pojmovi7.txt", FileOf(terms));
         QCOMPARE(lockState(), QString("locked"));
 
         start("pojmovi7.txt");
@@ -204,12 +174,12 @@ private slots:
     }
 
     void startBeforeAnyChoiceOpensEdit1() {
-        writeFile("Edit1", fileOf(termsOf("prvi ")));
+        WriteFile("Edit1", FileOf(Terms("prvi ")));
         QCOMPARE(Form1->Edit1->Text(), std::string("Edit1"));
 
         Form1->SpeedButton1Click(nullptr);
 
-        QCOMPARE(storedTerms(), termsOf("prvi "));
+        QCOMPARE(storedTerms(), Terms("prvi "));
         QCOMPARE(lockState(), QString("unlocked"));
     }
 
@@ -224,8 +194,8 @@ private slots:
     void failedOpen() {
         QFETCH(QByteArray, fileName);
         QFETCH(bool, inGame);
-        writeFile("pojmovi1.txt", fileOf(termsOf("staro ")));
-        writeFile("pojmovi3.txt", fileOf(termsOf("zakljucano ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("staro ")));
+        WriteFile("pojmovi3.txt", FileOf(Terms("zakljucano ")));
         QVERIFY(QFile::setPermissions("pojmovi3.txt", QFile::ReadOwner | QFile::ReadGroup));
         if (inGame) {
             start("pojmovi1.txt");
@@ -265,7 +235,7 @@ private slots:
 
         const QByteArray blank(20, ' ');
         const QByteArrayList none(21, blank);
-        QByteArrayList terms = termsOf("novo ");
+        QByteArrayList terms = Terms("novo ");
         terms[20] = "ZAVRSNO RESENJE";
         QByteArrayList cut = terms;
         cut[20] = "ZAVRSNO RE" + QByteArray(10, ' ');
@@ -277,17 +247,17 @@ private slots:
         third[2] = "ABCDEFGH" + QByteArray(12, ' ');
 
         QTest::newRow("empty") << QByteArray() << none;
-        QTest::newRow("430 bytes, last term cut") << fileOf(terms).left(430) << cut;
-        QTest::newRow("430 bytes, last term whole") << fileOf(shortLast).left(430) << shortLast;
-        QTest::newRow("50 bytes") << fileOf(third.mid(0, 2)) + "ABCDEFGH" << third;
-        QTest::newRow("longer than 441 bytes") << fileOf(terms) + "VISAK" << terms;
+        QTest::newRow("430 bytes, last term cut") << FileOf(terms).left(430) << cut;
+        QTest::newRow("430 bytes, last term whole") << FileOf(shortLast).left(430) << shortLast;
+        QTest::newRow("50 bytes") << FileOf(third.mid(0, 2)) + "ABCDEFGH" << third;
+        QTest::newRow("longer than 441 bytes") << FileOf(terms) + "VISAK" << terms;
     }
 
     void shortOrLongFile() {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArrayList, expected);
-        writeFile("pojmovi1.txt", fileOf(termsOf("staro ")));
-        writeFile("pojmovi2.txt", bytes);
+        WriteFile("pojmovi1.txt", FileOf(Terms("staro ")));
+        WriteFile("pojmovi2.txt", bytes);
         start("pojmovi1.txt");
 
         start("pojmovi2.txt");
@@ -312,7 +282,7 @@ private slots:
         QFETCH(int, duration);
         QFETCH(QByteArray, lastShown);
         QFETCH(int, endsAt);
-        writeFile("pojmovi1.txt", fileOf(termsOf("rec ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("rec ")));
         GameDuration = duration;
         start("pojmovi1.txt");
         QCOMPARE(Form1->ProgressBar1->Max(), duration);
@@ -346,7 +316,7 @@ private slots:
 
     // The countdown's own timer: one tick a second once START has run.
     void timerTicksEverySecond() {
-        writeFile("pojmovi1.txt", fileOf(termsOf("rec ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("rec ")));
         Form1->Edit1->SetText("pojmovi1.txt");
         QElapsedTimer clock;
         clock.start();
@@ -361,15 +331,15 @@ private slots:
 
     // START during a game begins it again from a fresh read of the file.
     void restartDuringGame() {
-        writeFile("pojmovi1.txt", fileOf(termsOf("prva ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("prva ")));
         start("pojmovi1.txt");
         for (const char* move : {"A1", "D4", "blue:C", "tick", "tick", "tick"})
             play(move);
-        writeFile("pojmovi1.txt", fileOf(termsOf("druga ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("druga ")));
 
         start("pojmovi1.txt");
 
-        QCOMPARE(storedTerms(), termsOf("druga "));
+        QCOMPARE(storedTerms(), Terms("druga "));
         QCOMPARE(board(), QString(".... .... .... .... .... ."));
         QCOMPARE(TimeLeft, 300);
         QCOMPARE(caption(22), QByteArray());
@@ -447,7 +417,7 @@ private slots:
         QFETCH(bool, running);
         QFETCH(bool, startEnabled);
         QFETCH(int, timeLeft);
-        writeFile("pojmovi1.txt", fileOf(termsOf("pojam ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
         start("pojmovi1.txt");
 
         for (const QString& move : moves.split(' '))
@@ -459,7 +429,7 @@ private slots:
         QCOMPARE(TimeLeft, timeLeft);
         QCOMPARE(lockState(), QString("unlocked"));
         for (int n = 23; n <= 32; ++n) { // the team buttons never change
-            QCOMPARE(panel(n)->Color(), n % 2 ? clAqua : clRed);
+            QCOMPARE(BoardPanel(n)->Color(), n % 2 ? clAqua : clRed);
             QCOMPARE(caption(n), QByteArray());
         }
     }
