@@ -2,11 +2,14 @@
 #include "board/Unit1.h"
 #include "console/Console.h"
 #include "platform/Application.h"
+#include "platform/DisplayCheck.h"
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+// Every argument of the command line is ignored; the program's own path only names it
+// when there is no display to open.
+int main(int, char** argv) {
+    ExitUnlessDisplayOpens(argv[0]);
+    TApplication application;
     try {
-        Application->Initialize();
         CreateForms();
         // The quiz master's console follows the board from now on; F9 shows it.
         console::Console console;

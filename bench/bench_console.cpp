@@ -9,8 +9,8 @@
 //    (target: under 1 ms more per tick).
 // Runs on Qt's offscreen platform. Run: bench_console [--seconds N] [--ticks N]
 
-#include "app/GameState.h"
 #include "app/Startup.h"
+#include "board/GameState.h"
 #include "board/Unit1.h"
 #include "console/CellWidget.h"
 #include "console/Console.h"
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         }
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    TApplication application;
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
     {

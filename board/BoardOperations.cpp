@@ -1,5 +1,5 @@
-#include "app/GameState.h"
 #include "board/Cells.h"
+#include "board/GameState.h"
 
 #include <vector>
 

@@ -19,6 +19,7 @@ inline constexpr int ClueCellCount = 16;
 inline constexpr int PlayedCellCount = 20; // the clue cells and the column cells
 extern const std::array<BoardCell, 21> BoardCells;
 
+inline constexpr int CluesPerColumn = 4;
 // A column: its four clue cells and its column cell, as indices into BoardCells.
 struct Column {
     int firstClue;

@@ -26,7 +26,7 @@ void openClue(int index) {
 // The whole column in the team's colours, whoever held it before.
 void awardColumn(const Column& column, const Team& team) {
     const BoardCell& columnCell = BoardCells[column.columnCell];
-    const int end = column.firstClue + 4;
+    const int end = column.firstClue + CluesPerColumn;
     if (team.columnFont) {
         columnCell.Cell()->Font()->SetColor(*team.columnFont);
         for (int i = column.firstClue; i < end; ++i)

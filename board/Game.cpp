@@ -1,5 +1,5 @@
-#include "app/GameState.h"
 #include "board/Cells.h"
+#include "board/GameState.h"
 #include "platform/MessageBox.h"
 #include "store/AssociationFile.h"
 
@@ -11,7 +11,7 @@ store::RecordBuffer loadBuffer{};
 void TForm1::SpeedButton1Click(TObject*) {
     ResetBoard();
     LoadAssociation();
-    if (LoadCounter == 22) {
+    if (LoadCounter == LoadedAll) {
         UnlockBoard();
         // Disabling and enabling again starts the one-second period now.
         Timer1->SetEnabled(false);
@@ -27,7 +27,7 @@ void LoadAssociation() {
         ShowMessage("Greska otvaranja datoteke1! Prvo odaberi asocijaciju! (F6)");
         return;
     }
-    for (LoadCounter = 1; LoadCounter < 22; ++LoadCounter) {
+    for (LoadCounter = 1; LoadCounter < LoadedAll; ++LoadCounter) {
         file->ReadRecord(loadBuffer);
         BoardCells[LoadCounter - 1].Store()->SetCaption(store::TermOf(loadBuffer));
     }
@@ -49,9 +49,9 @@ void RevealBoard() {
         const BoardCell& columnCell = BoardCells[column.columnCell];
         if (IsWon(columnCell.Cell()))
             continue;
-        for (int i = column.firstClue; i < column.firstClue + 4; ++i)
+        for (int i = column.firstClue; i < column.firstClue + CluesPerColumn; ++i)
             BoardCells[i].Cell()->SetColor(clYellow);
-        for (int i = column.firstClue; i < column.firstClue + 4; ++i)
+        for (int i = column.firstClue; i < column.firstClue + CluesPerColumn; ++i)
             BoardCells[i].Cell()->SetCaption(BoardCells[i].Store()->Caption());
         columnCell.Cell()->SetColor(clYellow);
         columnCell.Cell()->SetCaption(columnCell.Store()->Caption());

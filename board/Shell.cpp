@@ -1,4 +1,4 @@
-#include "app/GameState.h"
+#include "board/GameState.h"
 #include "board/Unit1.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
@@ -12,21 +12,14 @@
 
 namespace {
 
-constexpr Word keyEscape = 27;
-constexpr Word keyF1 = 112;
-constexpr Word keyF6 = 117;
-constexpr Word keyF7 = 118;
-constexpr Word keyF8 = 119;
-constexpr Word keyF9 = 120;
-
-// Windowed: a sizeable frame around a 1040 x 766 client area at 70, 20.
-// Full screen: no frame, the whole screen.
+// Windowed: a sizeable frame at 70, 20 around a client area of the board's own
+// size (1040 x 766). Full screen: no frame, the whole screen.
 void applyChosenWindowMode() {
     if (Form1->CheckBox2->Checked()) {
         Form1->SetBorderStyle(bsSizeable);
         Form1->SetWindowState(wsNormal);
-        Form1->SetClientHeight(766);
-        Form1->SetClientWidth(1040);
+        Form1->SetClientHeight(Form1->DesignClientHeight());
+        Form1->SetClientWidth(Form1->DesignClientWidth());
         Form1->SetTop(20);
         Form1->SetLeft(70);
     } else {
@@ -120,31 +113,31 @@ void TForm1::CheckBox2Click(TObject*) {
 
 // Each command stops the countdown, shows its window and applies what it hands back.
 void TForm1::FormKeyDown(TObject*, Word& Key, TShiftState) {
-    if (Key == keyEscape) {
+    if (Key == vkEscape) {
         bool answeredYes = false;
         confirmExit(answeredYes);
     }
-    if (Key == keyF8) {
+    if (Key == vkF8) {
         Timer1->SetEnabled(false);
         Form2->ShowModal();
         resetAndLock();
     }
-    if (Key == keyF7) {
+    if (Key == vkF7) {
         Timer1->SetEnabled(false);
         Form3->ShowModal();
         chooseDuration();
     }
-    if (Key == keyF6) {
+    if (Key == vkF6) {
         Timer1->SetEnabled(false);
         Form4->ShowModal();
         chooseAssociation();
     }
-    if (Key == keyF1) {
+    if (Key == vkF1) {
         Timer1->SetEnabled(false);
         Form6->ShowModal();
         resetAndLock();
     }
-    if (Key == keyF9)
+    if (Key == vkF9)
         Dispatch(OnConsoleKey, this);
 }
 

@@ -2,7 +2,7 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TComponent* owner) : TForm(owner, "Unit1.form") {
+TForm1::TForm1(TComponent* owner) : TForm(owner, u8"Unit1.form") {
     BindHandlers<TForm1>({
         {"SpeedButton1Click", &TForm1::SpeedButton1Click},
         {"Timer1Timer", &TForm1::Timer1Timer},
@@ -40,4 +40,5 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, "Unit1.form") {
         {"FormCloseQuery", &TForm1::FormCloseQuery},
         {"SpeedButton30Click", &TForm1::SpeedButton30Click},
     });
+    ScaleInFullScreen();
 }

@@ -14,7 +14,8 @@
 // Panel20), the final cell (Panel21), the hidden countdown cell (Panel22), 10 team
 // buttons (Panel23 to Panel32) and 21 hidden store cells (Panel33 to Panel53) that
 // hold the loaded association; board cell N shows the term of store cell N + 32.
-// A cell's background colour is the only record of who won it.
+// A cell's background colour is the only record of who won it. In full screen the
+// whole layout scales to the screen.
 class TForm1 : public TForm {
 public:
     explicit TForm1(TComponent* owner);
@@ -146,7 +147,7 @@ void UnlockBoard();
 void ResetCanvasColours();
 
 // Reads the selected association file into the store cells; LoadCounter tells
-// whether it could be opened (22) or not (0).
+// whether it could be opened (LoadedAll) or not (0).
 void LoadAssociation();
 // At the time-out: every column that no team won, and the final solution, in yellow.
 void RevealBoard();

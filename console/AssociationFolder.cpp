@@ -1,7 +1,7 @@
 #include "console/AssociationFolder.h"
 
-#include "app/GameState.h"
 #include "board/Cells.h"
+#include "board/GameState.h"
 #include "platform/QtBridge.h"
 #include "store/AssociationFile.h"
 
@@ -52,7 +52,7 @@ Order orderOf(const QString& number) {
 AssociationTerms ReadAssociation(const AnsiString& fileName) {
     AssociationTerms read;
     read.fileName = ToQString(fileName);
-    const QFileInfo info(QString::fromStdString(Cp1250ToUtf8(fileName)));
+    const QFileInfo info(ToQString(Cp1250ToUtf8(fileName)));
     read.problem = problemOpening(info, fileName);
     if (!read.problem.isEmpty())
         return read;

@@ -1,6 +1,6 @@
 #include "console/BoardReading.h"
 
-#include "app/GameState.h"
+#include "board/GameState.h"
 #include "board/Cells.h"
 #include "platform/QtBridge.h"
 

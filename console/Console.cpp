@@ -1,6 +1,6 @@
 #include "console/Console.h"
 
-#include "app/GameState.h"
+#include "board/GameState.h"
 #include "board/Cells.h"
 #include "console/CellWidget.h"
 #include "console/TimeText.h"

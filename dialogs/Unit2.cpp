@@ -18,7 +18,7 @@ constexpr std::array<const char*, 21> placeholders = {
 
 } // namespace
 
-TForm2::TForm2(TComponent* owner) : TForm(owner, "Unit2.form") {
+TForm2::TForm2(TComponent* owner) : TForm(owner, u8"Unit2.form") {
     BindHandlers<TForm2>({
         {"Button1Click", &TForm2::Button1Click},
         {"Button2Click", &TForm2::Button2Click},
@@ -52,7 +52,6 @@ void TForm2::Button1Click(TObject*) {
         store::PutTerm(recordBuffer, box->Text());
         written = written && file->WriteRecord(recordBuffer);
     }
-    store::PadRecord(recordBuffer);
     written = written && file->Commit();
     // A failed write leaves nothing behind, not even while its message is showing.
     file.reset();

@@ -2,7 +2,7 @@
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(TComponent* owner) : TForm(owner, "Unit3.form") {
+TForm3::TForm3(TComponent* owner) : TForm(owner, u8"Unit3.form") {
     BindHandlers<TForm3>({{"Button1Click", &TForm3::Button1Click}});
 }
 

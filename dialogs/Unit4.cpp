@@ -2,7 +2,7 @@
 
 TForm4* Form4 = nullptr;
 
-TForm4::TForm4(TComponent* owner) : TForm(owner, "Unit4.form") {
+TForm4::TForm4(TComponent* owner) : TForm(owner, u8"Unit4.form") {
     BindHandlers<TForm4>({{"Button1Click", &TForm4::Button1Click}});
 }
 

@@ -2,4 +2,4 @@
 
 TForm6* Form6 = nullptr;
 
-TForm6::TForm6(TComponent* owner) : TForm(owner, "Unit6.form") {}
+TForm6::TForm6(TComponent* owner) : TForm(owner, u8"Unit6.form") {}

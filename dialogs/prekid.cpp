@@ -2,7 +2,7 @@
 
 TForm5* Form5 = nullptr;
 
-TForm5::TForm5(TComponent* owner) : TForm(owner, "prekid.form") {
+TForm5::TForm5(TComponent* owner) : TForm(owner, u8"prekid.form") {
     BindHandlers<TForm5>({
         {"BitBtn1Click", &TForm5::BitBtn1Click},
         {"BitBtn2Click", &TForm5::BitBtn2Click},

@@ -1,45 +1,37 @@
+// The program as a whole: its forms, its message loop and its activation on the desktop.
 #include "platform/Application.h"
 
 #include "platform/Form.h"
-#include "platform/FormWidget.h"
+#include "platform/Forms.h"
+#include "platform/KeyRouting.h"
 #include "platform/MessageBox.h"
+#include "platform/QtBridge.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QSessionManager>
 #include <QStyleFactory>
 
 TApplication* Application = nullptr;
 
-namespace {
-
-// Sees every key press of the program before its target does.
-class KeyRouter : public QObject {
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress)
-            return RouteKeyPress(receiver, static_cast<QKeyEvent*>(event));
-        return false;
-    }
-};
-
-} // namespace
-
+// Qt is given no argument of the command line, so none of its own options ("-reverse",
+// "-style", ...) acts on the program; it keeps these for the application's life.
 struct TApplication::Private {
-    Private(int& argc, char** argv) : app(argc, argv) {}
-    QApplication app;
+    char programName[12] = "zazezovovad";
+    char* argv[2] = {programName, nullptr};
+    int argc = 1;
+    QApplication app{argc, argv};
     KeyRouter keys;
 };
 
-TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), d_(std::make_unique<Private>(argc, argv)) {
+TApplication::TApplication() : TComponent(nullptr), d_(std::make_unique<Private>()) {
     Application = this;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     d_->app.installEventFilter(&d_->keys);
-    title_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
-    QCoreApplication::setApplicationName(QString::fromStdString(title_));
+    title_ = FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QCoreApplication::setApplicationName(ToQString(title_));
+    SetExceptionReport([this](const Exception& error) { ShowException(error); });
 
     // The desktop tells of activation changes while it is still switching between
     // windows; the program looks again once that is done and reports only a real
@@ -50,11 +42,12 @@ TApplication::TApplication(int& argc, char** argv)
 
     // A log-off asks the main form, as a click on its close box would.
     QObject::connect(&d_->app, &QGuiApplication::commitDataRequest, &d_->app,
-                     [this](QSessionManager& manager) {
-                         if (!mainForm_ || !manager.allowsInteraction())
+                     [](QSessionManager& manager) {
+                         TForm* main = Forms::Main();
+                         if (!main || !manager.allowsInteraction())
                              return;
                          bool canClose = true;
-                         Dispatch(mainForm_->OnCloseQuery, mainForm_, canClose);
+                         Dispatch(main->OnCloseQuery, main, canClose);
                          manager.release();
                          if (!canClose)
                              manager.cancel();
@@ -63,17 +56,24 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication() {
     DestroyForms();
+    SetExceptionReport(nullptr);
     if (Application == this)
         Application = nullptr;
 }
 
-void TApplication::Initialize() {}
+TForm* TApplication::MainForm() const {
+    return Forms::Main();
+}
+
+TForm* TApplication::ActiveForm() const {
+    return Forms::Active();
+}
 
 void TApplication::adopt(std::unique_ptr<TForm> form) {
     TForm* created = form.get();
     forms_.push_back(std::move(form));
-    if (!mainForm_) {
-        mainForm_ = created;
+    if (!Forms::Main()) {
+        Forms::SetMain(created);
         // A program whose forms are built anew starts inactive, like a new process.
         QMetaObject::invokeMethod(
             &d_->app, [this] { activationChanged(); }, Qt::QueuedConnection);
@@ -93,8 +93,8 @@ void TApplication::DestroyForms() {
     // Later forms first: none of them outlives the main form.
     while (!forms_.empty())
         forms_.pop_back();
-    mainForm_ = nullptr;
-    activeForm_ = nullptr;
+    Forms::SetMain(nullptr);
+    Forms::SetActive(nullptr);
     active_ = false;
     OnActivate = nullptr;
     OnDeactivate = nullptr;
@@ -110,9 +110,4 @@ void TApplication::activationChanged() {
 
 void TApplication::ShowException(const Exception& error) {
     ShowErrorMessage(error.Message() + ".");
-}
-
-void ReportException(const Exception& error) {
-    if (Application)
-        Application->ShowException(error);
 }

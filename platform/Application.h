@@ -1,3 +1,4 @@
+// The program as a whole: its forms, its message loop and its activation on the desktop.
 #pragma once
 
 #include "platform/Component.h"
@@ -9,13 +10,13 @@
 class TForm;
 
 // The program as a whole: its forms, its message loop and its activation among the
-// desktop's programs. One exists per process, reachable as Application.
+// desktop's programs. One exists per process, reachable as Application. The
+// program's command line plays no part in it.
 class TApplication : public TComponent {
 public:
-    TApplication(int& argc, char** argv);
+    TApplication();
     ~TApplication() override;
 
-    void Initialize();
     // Creates a form from its description, stores it in reference, raises its
     // OnCreate and shows it if its description makes it visible. The first form
     // created is the main form: closing it ends the message loop, closing any other
@@ -25,7 +26,7 @@ public:
     void Run();
     void Terminate();
 
-    TForm* MainForm() const { return mainForm_; }
+    TForm* MainForm() const;
     // The program file's name without its extension; it captions every message box.
     const AnsiString& Title() const { return title_; }
 
@@ -40,8 +41,7 @@ public:
     void DestroyForms();
 
     // The form that last took the focus among the program's windows.
-    TForm* ActiveForm() const { return activeForm_; }
-    void SetActiveForm(TForm* form) { activeForm_ = form; }
+    TForm* ActiveForm() const;
 
 private:
     void adopt(std::unique_ptr<TForm> form);
@@ -50,8 +50,6 @@ private:
     struct Private;
     std::unique_ptr<Private> d_;
     std::vector<std::unique_ptr<TForm>> forms_;
-    TForm* mainForm_ = nullptr;
-    TForm* activeForm_ = nullptr;
     AnsiString title_;
     bool active_ = false;
 };

@@ -1,3 +1,4 @@
+// Push buttons, clicked by the mouse, by Space, or by Enter as the default button.
 #include "platform/Button.h"
 
 #include "platform/PropertyValues.h"
@@ -5,7 +6,7 @@
 
 #include <QPushButton>
 
-TButton::TButton(TForm* form) : TControl(form) {
+TButton::TButton(const ControlSite& site) : TControl(site) {
     auto button = std::make_unique<QPushButton>();
     button->setAutoDefault(false);
     QObject::connect(button.get(), &QPushButton::clicked, [this] { Dispatch(OnClick, this); });

@@ -1,3 +1,4 @@
+// Push buttons, clicked by the mouse, by Space, or by Enter as the default button.
 #pragma once
 
 #include "platform/Control.h"
@@ -6,7 +7,7 @@
 // its window clicks the window's default button, if it has one.
 class TButton : public TControl {
 public:
-    explicit TButton(TForm* form);
+    explicit TButton(const ControlSite& site);
 
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption);

@@ -1,9 +1,8 @@
+// Check boxes whose click comes only from the user.
 #include "platform/CheckBox.h"
 
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
-
-#include "platform/Form.h"
 
 #include <QCheckBox>
 #include <QProxyStyle>
@@ -16,6 +15,7 @@ namespace {
 class ScaledIndicatorStyle : public QProxyStyle {
 public:
     explicit ScaledIndicatorStyle(double scale) : scale_(scale) {}
+    double scale() const { return scale_; }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
@@ -30,10 +30,27 @@ private:
     double scale_;
 };
 
+// A check box whose square follows the form's scale; it owns the style that draws it.
+class CheckBoxWidget : public QCheckBox {
+public:
+    ~CheckBoxWidget() override { setStyle(nullptr); }
+
+    void setIndicatorScale(double scale) {
+        if (scale == (style_ ? style_->scale() : 1.0))
+            return;
+        auto style = std::make_unique<ScaledIndicatorStyle>(scale);
+        setStyle(style.get());
+        style_ = std::move(style);
+    }
+
+private:
+    std::unique_ptr<ScaledIndicatorStyle> style_;
+};
+
 } // namespace
 
-TCheckBox::TCheckBox(TForm* form) : TControl(form) {
-    auto box = std::make_unique<QCheckBox>();
+TCheckBox::TCheckBox(const ControlSite& site) : TControl(site) {
+    auto box = std::make_unique<CheckBoxWidget>();
     // clicked comes only from the user, never from SetChecked.
     QObject::connect(box.get(), &QCheckBox::clicked, [this] { Dispatch(OnClick, this); });
     AttachWidget(std::move(box));
@@ -41,15 +58,7 @@ TCheckBox::TCheckBox(TForm* form) : TControl(form) {
 
 void TCheckBox::ApplyFont() {
     TControl::ApplyFont();
-    const double scale = Form()->Scale();
-    auto* box = static_cast<QCheckBox*>(Widget());
-    auto* current = dynamic_cast<ScaledIndicatorStyle*>(box->style());
-    if (scale == 1.0 && !current)
-        return;
-    auto* style = new ScaledIndicatorStyle(scale);
-    style->setParent(box);
-    box->setStyle(style);
-    delete current;
+    static_cast<CheckBoxWidget*>(Widget())->setIndicatorScale(Scale());
 }
 
 void TCheckBox::SetCaption(const AnsiString& caption) {

@@ -1,10 +1,11 @@
+// Check boxes whose click comes only from the user.
 #pragma once
 
 #include "platform/Control.h"
 
 class TCheckBox : public TControl {
 public:
-    explicit TCheckBox(TForm* form);
+    explicit TCheckBox(const ControlSite& site);
 
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption);

@@ -1,3 +1,4 @@
+// Colours as the descriptions name them, desktop colours included.
 #include "platform/Color.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Colours as the descriptions name them, desktop colours included.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,20 @@
+// Components, the things a form description creates and names, and their events.
 #include "platform/Component.h"
 
 #include "platform/FormDescription.h"
+
+namespace {
+ExceptionReport exceptionReport;
+}
+
+void SetExceptionReport(ExceptionReport report) {
+    exceptionReport = std::move(report);
+}
+
+void ReportException(const Exception& error) {
+    if (exceptionReport)
+        exceptionReport(error);
+}
 
 void TComponent::SetProperty(const DescriptionProperty& property) {
     throw Exception("unknown property " + property.name);

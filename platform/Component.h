@@ -1,22 +1,15 @@
+// Components, the things a form description creates and names, and their events.
 #pragma once
 
 #include "platform/SysUtils.h"
 #include "platform/Text.h"
+#include "platform/VirtualKeys.h"
 
-#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <variant>
 
 struct DescriptionProperty;
-
-using Word = std::uint16_t;
-
-// Modifier keys held during a key press.
-using TShiftState = unsigned;
-inline constexpr TShiftState ssShift = 1;
-inline constexpr TShiftState ssAlt = 2;
-inline constexpr TShiftState ssCtrl = 4;
 
 class TObject {
 public:
@@ -50,8 +43,10 @@ private:
     std::string name_;
 };
 
-// Shows an Exception that escaped an event handler in the application's error
-// report: a stop icon, the message with a full stop, one OK button.
+// Where an Exception that escaped an event handler goes: the application installs
+// its error report here; with none installed the error is dropped.
+using ExceptionReport = std::function<void(const Exception& error)>;
+void SetExceptionReport(ExceptionReport report);
 void ReportException(const Exception& error);
 
 // Calls an event handler, if one is bound. An Exception that it raises goes to the

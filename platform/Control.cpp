@@ -1,12 +1,13 @@
+// The common ground of the visible controls: bounds, visibility, font, hint, focus.
 #include "platform/Control.h"
 
-#include "platform/Form.h"
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
 
 #include <QWidget>
 
-TControl::TControl(TForm* form) : TComponent(form), form_(form), font_(*form->Font()) {
+TControl::TControl(const ControlSite& site)
+    : TComponent(site.owner), window_(site.window), font_(*site.font) {
     font_.OnChange = [this] {
         ApplyFont();
         Changed();
@@ -17,7 +18,7 @@ TControl::~TControl() = default;
 
 void TControl::AttachWidget(std::unique_ptr<QWidget> widget) {
     widget_ = std::move(widget);
-    widget_->setParent(form_->Widget());
+    widget_->setParent(window_);
     widget_->setAutoFillBackground(false);
     UpdateGeometry();
     ApplyFont();
@@ -33,13 +34,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::UpdateGeometry() {
-    if (widget_) {
-        widget_->setGeometry(ScaledRect(left_, top_, width_, height_, form_->Scale(),
-                                        form_->OriginX(), form_->OriginY()));
-    }
+    if (widget_)
+        widget_->setGeometry(PlacedRect(left_, top_, width_, height_, placement_));
 }
 
-void TControl::Rescaled() {
+void TControl::SetPlacement(const Placement& placement) {
+    placement_ = placement;
     UpdateGeometry();
     ApplyFont();
 }
@@ -66,7 +66,7 @@ void TControl::ApplyEnabled() {
 void TControl::ApplyFont() {
     if (!widget_)
         return;
-    widget_->setFont(ToQFont(font_, form_->Scale()));
+    widget_->setFont(ToQFont(font_, placement_.scale));
     QPalette palette = widget_->palette();
     const QColor text = ToQColor(font_.Color(), QPalette());
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {

@@ -1,24 +1,31 @@
+// The common ground of the visible controls: bounds, visibility, font, hint, focus.
 #pragma once
 
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Font.h"
+#include "platform/Placement.h"
 
 #include <memory>
 
 class QWidget;
-class TForm;
 
 enum TCursor { crDefault, crHandPoint };
 
+// Where a new control goes: the component that owns it, the window its widget joins
+// and the font it starts with (its form's).
+struct ControlSite {
+    TComponent* owner = nullptr;
+    QWidget* window = nullptr;
+    const TFont* font = nullptr;
+};
+
 // A visible control on a form. Positions and sizes are the form's own pixels, as
-// its description gives them; the form maps them to the screen.
+// its description gives them; the placement its form pushes maps them to the window.
 class TControl : public TComponent {
 public:
-    explicit TControl(TForm* form);
+    explicit TControl(const ControlSite& site);
     ~TControl() override;
-
-    TForm* Form() const { return form_; }
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -52,23 +59,26 @@ public:
 
     void SetProperty(const DescriptionProperty& property) override;
 
-    // Puts the control where the form's current scale draws it.
-    void UpdateGeometry();
-    // Redraws geometry and font after the form's scale changed.
-    void Rescaled();
+    // Takes the form's new placement: moves, resizes and re-fonts the widget.
+    void SetPlacement(const Placement& placement);
+    // How many window pixels one of the form's pixels takes.
+    double Scale() const { return placement_.scale; }
     // The control's Qt widget; for the layer and for tests that drive it.
     QWidget* Widget() const { return widget_.get(); }
 
 protected:
-    // Each control class makes its widget in its constructor.
+    // Each control class makes its widget in its constructor; the control owns it
+    // (the window is only its Qt parent, for drawing).
     void AttachWidget(std::unique_ptr<QWidget> widget);
+    void UpdateGeometry();
     // Called when the enabled state changes; panels only stop taking clicks.
     virtual void ApplyEnabled();
     virtual void ApplyFont();
     void Changed() { Dispatch(OnChange, this); }
 
 private:
-    TForm* form_;
+    QWidget* window_;
+    Placement placement_;
     std::unique_ptr<QWidget> widget_;
     int left_ = 0;
     int top_ = 0;

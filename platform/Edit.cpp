@@ -1,3 +1,4 @@
+// One-line text boxes that hold only Windows-1250 text.
 #include "platform/Edit.h"
 
 #include "platform/PropertyValues.h"
@@ -19,14 +20,22 @@ public:
     }
 };
 
+// A line editor that owns the validator it types through.
+class EditWidget : public QLineEdit {
+public:
+    EditWidget() { setValidator(&validator_); }
+
+private:
+    Cp1250Validator validator_;
+};
+
 constexpr int noLimit = 32767;
 
 } // namespace
 
-TEdit::TEdit(TForm* form) : TControl(form) {
-    auto line = std::make_unique<QLineEdit>();
+TEdit::TEdit(const ControlSite& site) : TControl(site) {
+    auto line = std::make_unique<EditWidget>();
     line->setMaxLength(noLimit);
-    line->setValidator(new Cp1250Validator(line.get()));
     AttachWidget(std::move(line));
 }
 

@@ -1,3 +1,4 @@
+// One-line text boxes that hold only Windows-1250 text.
 #pragma once
 
 #include "platform/Control.h"
@@ -6,7 +7,7 @@
 // byte, so its text is always exactly the bytes it shows.
 class TEdit : public TControl {
 public:
-    explicit TEdit(TForm* form);
+    explicit TEdit(const ControlSite& site);
 
     AnsiString Text() const;
     void SetText(const AnsiString& text);

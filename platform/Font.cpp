@@ -1,3 +1,4 @@
+// The font of a form or control, as the descriptions give it.
 #include "platform/Font.h"
 
 void TFont::SetName(const AnsiString& name) {

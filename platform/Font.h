@@ -1,3 +1,4 @@
+// The font of a form or control, as the descriptions give it.
 #pragma once
 
 #include "platform/Color.h"

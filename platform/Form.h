@@ -1,9 +1,12 @@
+// A form as the program sees it: its properties, its events and its ways of showing.
 #pragma once
 
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Font.h"
+#include "platform/FormLoader.h"
 #include "platform/SysUtils.h"
+#include "platform/WindowMode.h"
 
 #include <initializer_list>
 #include <memory>
@@ -13,14 +16,8 @@
 
 class QEventLoop;
 class QWidget;
-class TControl;
-class FormWidget;
-
-enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
-enum TWindowState { wsNormal, wsMinimized, wsMaximized };
-enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
-using TBorderIcons = unsigned;
-enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+class FormWindow;
+struct Placement;
 
 // The pen and brush colours of a form's canvas. Nothing of ours draws with them.
 class TCanvas {
@@ -45,9 +42,9 @@ private:
 // application ends.
 class TForm : public TComponent {
 public:
-    TForm(TComponent* owner, const std::string& description);
+    TForm(TComponent* owner, const Utf8String& description);
     // Builds the form from description text given in memory, under that name.
-    TForm(TComponent* owner, const std::string& description, std::string_view text);
+    TForm(TComponent* owner, const Utf8String& description, Utf8View text);
     ~TForm() override;
 
     const AnsiString& Caption() const { return caption_; }
@@ -59,12 +56,19 @@ public:
     // Changing the border style or the window state applies at once, except inside
     // OnPaint, where it applies right after the paint. Setting the value the form
     // already has changes nothing. bsNone with wsMaximized fills the whole screen.
-    TBorderStyle BorderStyle() const { return borderStyle_; }
+    TBorderStyle BorderStyle() const;
     void SetBorderStyle(TBorderStyle style);
-    TWindowState WindowState() const { return windowState_; }
+    TWindowState WindowState() const;
     void SetWindowState(TWindowState state);
-    TBorderIcons BorderIcons() const { return borderIcons_; }
+    TBorderIcons BorderIcons() const;
     void SetBorderIcons(TBorderIcons icons);
+    // Filling the whole screen, the form's layout (the client size its description
+    // gives) is scaled uniformly to the largest size that fits, and centred. Forms
+    // that do not ask for it are drawn 1:1 in any mode.
+    void ScaleInFullScreen();
+    // The client size the form's description gives.
+    int DesignClientWidth() const { return designWidth_; }
+    int DesignClientHeight() const { return designHeight_; }
 
     // Left and Top place the outer frame on the screen; the client size excludes it.
     int Left() const;
@@ -75,7 +79,7 @@ public:
     int ClientHeight() const;
     void SetClientWidth(int width);
     void SetClientHeight(int height);
-    // The outer size, frame included.
+    // The outer size, frame included, whatever frame the window manager draws.
     void SetWidth(int width);
     void SetHeight(int height);
 
@@ -90,7 +94,7 @@ public:
     void Close();
     // Shows the form above the others and returns when it closes. The windows behind
     // keep painting meanwhile but take no input.
-    TModalResult ShowModal();
+    void ShowModal();
 
     TCanvas* Canvas() { return &canvas_; }
 
@@ -101,14 +105,7 @@ public:
     TCloseQueryEvent OnCloseQuery;
 
     TComponent* FindComponent(std::string_view name) const;
-    const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
-    const std::string& DescriptionName() const { return description_; }
-
-    // How many screen pixels one of the form's pixels takes, and where the form's
-    // layout begins in its window; controls are placed through these.
-    double Scale() const { return scale_; }
-    int OriginX() const { return originX_; }
-    int OriginY() const { return originY_; }
+    const std::vector<std::unique_ptr<TComponent>>& Components() const;
 
     QWidget* Widget() const;
 
@@ -134,74 +131,32 @@ protected:
     template <class F> void BindHandlers(std::initializer_list<Handler<F>> table);
 
 private:
-    friend class FormWidget;
-    struct PendingEvent {
-        TComponent* component;
-        std::string event;
-        std::string handler;
-        int line;
-    };
-    struct NamedHandler {
-        std::string name;
-        EventHandler handler;
-    };
-
-    void load(std::string_view text);
-    static std::string readDescription(const std::string& description);
-    void createChildren(const struct DescriptionObject& object);
-    void applyProperty(TComponent& component, const struct DescriptionProperty& property);
-    void resolveEvents(const std::vector<NamedHandler>& handlers);
-    void applyWindowMode();
-    void applyFlags();
-    void relayout();
-    void paintStarted();
-    void paintFinished();
     void activated();
     bool closeRequested();
     void hidden();
-    void resized();
-    void placeFrame(int left, int top);
-    void sizeClient(int width, int height);
-    void settleGeometry(bool restart);
-    std::string describe(int line, const std::string& what) const;
+    void placed(const Placement& placement);
 
-    std::string description_;
-    std::unique_ptr<FormWidget> widget_;
-    std::vector<std::unique_ptr<TComponent>> components_;
-    std::vector<PendingEvent> pendingEvents_;
+    Utf8String description_;
+    // The form owns its window, and the window is the Qt parent of the controls'
+    // widgets; the controls, which own those widgets, go first.
+    std::unique_ptr<FormWindow> window_;
+    TFont font_;
+    FormLoader loader_;
     AnsiString caption_;
     TColor color_ = clBtnFace;
-    TFont font_;
-    TBorderStyle borderStyle_ = bsSizeable;
-    TWindowState windowState_ = wsNormal;
-    TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     bool keyPreview_ = false;
     bool visibleAtStart_ = false;
-    bool modal_ = false;
-    bool painting_ = false;
-    bool modeChangePending_ = false;
-    // Size and place asked for and not yet seen to hold.
-    bool sizePending_ = false;
-    bool framePending_ = false;
-    int wantedWidth_ = 0;
-    int wantedHeight_ = 0;
-    int wantedLeft_ = 0;
-    int wantedTop_ = 0;
-    int settleChecks_ = 0;
-    int settledChecks_ = 0;
     QEventLoop* modalLoop_ = nullptr;
     TCanvas canvas_;
     int designWidth_ = 0;
     int designHeight_ = 0;
-    double scale_ = 1.0;
-    int originX_ = 0;
-    int originY_ = 0;
 };
 
 template <class T> T* TForm::Find(std::string_view name) const {
     auto* found = dynamic_cast<T*>(FindComponent(name));
     if (!found)
-        throw Exception(description_ + ": no control named " + std::string(name) + " of its class");
+        throw Exception(Utf8ToCp1250Shown(description_) + ": no control named " +
+                        std::string(name) + " of its class");
     return found;
 }
 
@@ -228,5 +183,5 @@ template <class F> void TForm::BindHandlers(std::initializer_list<Handler<F>> ta
             {entry.name, std::visit([self](auto method) { return form_detail::bind(self, method); },
                                     entry.method)});
     }
-    resolveEvents(handlers);
+    loader_.Bind(handlers);
 }

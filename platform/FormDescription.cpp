@@ -1,3 +1,4 @@
+// Reads the text of a form description into objects and properties.
 #include "platform/FormDescription.h"
 
 #include "platform/SysUtils.h"
@@ -6,7 +7,7 @@
 
 namespace {
 
-std::string_view trim(std::string_view s) {
+Utf8View trim(Utf8View s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
         s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
@@ -14,11 +15,11 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-bool isIdentChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+bool isIdentChar(char8_t c) {
+    return c < 0x80 && (std::isalnum(static_cast<unsigned char>(c)) || c == u8'_');
 }
 
-bool isIdentifier(std::string_view s) {
+bool isIdentifier(Utf8View s) {
     if (s.empty() || std::isdigit(static_cast<unsigned char>(s.front())))
         return false;
     for (char c : s) {
@@ -28,70 +29,82 @@ bool isIdentifier(std::string_view s) {
     return true;
 }
 
-bool isDottedName(std::string_view s) {
+bool isDottedName(Utf8View s) {
     std::size_t start = 0;
     while (true) {
-        const auto dot = s.find('.', start);
+        const auto dot = s.find(u8'.', start);
         if (!isIdentifier(s.substr(start, dot - start)))
             return false;
-        if (dot == std::string_view::npos)
+        if (dot == Utf8View::npos)
             return true;
         start = dot + 1;
     }
 }
 
+// The description's text as a message shows it.
+AnsiString shown(Utf8View text) {
+    return Utf8ToCp1250Shown(text);
+}
+
+// Identifiers and numbers are plain ASCII, the same bytes in either encoding.
+std::string ascii(Utf8View text) {
+    return Utf8Bytes(text);
+}
+
 class Parser {
 public:
-    Parser(std::string_view text, const std::string& name) : text_(text), name_(name) {}
+    Parser(Utf8View text, const Utf8String& name) : text_(text), name_(name) {}
 
     DescriptionObject parseRoot() {
-        std::string_view line;
+        Utf8View line;
         if (!nextLine(line))
             fail("the description is empty");
         DescriptionObject root = parseObject(line);
         if (nextLine(line))
-            fail("text after the last 'end': '" + std::string(line) + "'");
+            fail("text after the last 'end': '" + shown(line) + "'");
         return root;
     }
 
 private:
-    [[noreturn]] void fail(const std::string& what) const {
+    [[noreturn]] void fail(const AnsiString& what) const {
         throw Exception(DescriptionError(name_, lineNumber_, what));
     }
 
     // The next line that is neither blank nor a comment, trimmed.
-    bool nextLine(std::string_view& line) {
+    bool nextLine(Utf8View& line) {
         while (pos_ < text_.size()) {
-            const auto end = text_.find('\n', pos_);
-            const auto raw = text_.substr(pos_, end == std::string_view::npos ? end : end - pos_);
-            pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+            const auto end = text_.find(u8'\n', pos_);
+            const auto raw = text_.substr(pos_, end == Utf8View::npos ? end : end - pos_);
+            pos_ = end == Utf8View::npos ? text_.size() : end + 1;
             ++lineNumber_;
             line = trim(raw);
-            if (!line.empty() && !line.starts_with("//"))
+            if (!line.empty() && !line.starts_with(u8"//"))
                 return true;
         }
         return false;
     }
 
-    DescriptionObject parseObject(std::string_view header) {
-        if (!header.starts_with("object "))
-            fail("expected 'object Name: TClass', found '" + std::string(header) + "'");
+    DescriptionObject parseObject(Utf8View header) {
+        if (!header.starts_with(u8"object "))
+            fail("expected 'object Name: TClass', found '" + shown(header) + "'");
         const auto rest = trim(header.substr(7));
-        const auto colon = rest.find(':');
+        const auto colon = rest.find(u8':');
         DescriptionObject object;
         object.line = lineNumber_;
-        object.name = std::string(trim(rest.substr(0, colon)));
-        if (colon == std::string_view::npos || !isIdentifier(object.name))
-            fail("expected 'object Name: TClass', found '" + std::string(header) + "'");
-        object.className = std::string(trim(rest.substr(colon + 1)));
-        if (!isIdentifier(object.className))
-            fail("bad class name '" + object.className + "'");
+        const auto name = trim(rest.substr(0, colon));
+        if (colon == Utf8View::npos || !isIdentifier(name))
+            fail("expected 'object Name: TClass', found '" + shown(header) + "'");
+        object.name = ascii(name);
+        const auto className = trim(rest.substr(colon + 1));
+        if (!isIdentifier(className))
+            fail("bad class name '" + shown(className) + "'");
+        object.className = ascii(className);
 
-        std::string_view line;
+        Utf8View line;
         while (nextLine(line)) {
-            if (line == "end")
+            if (line == u8"end")
                 return object;
-            if (line.starts_with("object "))
+            if (line.starts_with(u8"object "))
                 object.children.push_back(parseObject(line));
             else
                 object.properties.push_back(parseProperty(line));
@@ -99,50 +112,51 @@ private:
         fail("'end' missing for object " + object.name);
     }
 
-    DescriptionProperty parseProperty(std::string_view line) {
-        const auto eq = line.find('=');
+    DescriptionProperty parseProperty(Utf8View line) {
+        const auto eq = line.find(u8'=');
         DescriptionProperty property;
         property.line = lineNumber_;
-        property.name = std::string(trim(line.substr(0, eq)));
-        if (eq == std::string_view::npos || !isDottedName(property.name))
-            fail("expected 'Name = value', found '" + std::string(line) + "'");
+        const auto name = trim(line.substr(0, eq));
+        if (eq == Utf8View::npos || !isDottedName(name))
+            fail("expected 'Name = value', found '" + shown(line) + "'");
+        property.name = ascii(name);
         property.value = parseValue(trim(line.substr(eq + 1)));
         return property;
     }
 
-    DescriptionValue parseValue(std::string_view text) {
+    DescriptionValue parseValue(Utf8View text) {
         DescriptionValue value;
         if (text.empty())
             fail("a value is missing");
-        if (text.front() == '\'') {
+        if (text.front() == u8'\'') {
             value.kind = DescriptionValue::Kind::String;
             value.text = parseString(text);
-        } else if (text.front() == '[') {
+        } else if (text.front() == u8'[') {
             value.kind = DescriptionValue::Kind::Set;
             value.items = parseSet(text);
         } else if (isIdentifier(text)) {
             value.kind = DescriptionValue::Kind::Identifier;
-            value.text = std::string(text);
+            value.text = ascii(text);
         } else {
             value.kind = DescriptionValue::Kind::Integer;
             try {
-                value.integer = StrToInt(std::string(text));
+                value.integer = StrToInt(shown(text));
             } catch (const EConvertError&) {
-                fail("unknown value '" + std::string(text) + "'");
+                fail("unknown value '" + shown(text) + "'");
             }
         }
         return value;
     }
 
-    AnsiString parseString(std::string_view text) {
-        std::string utf8;
+    AnsiString parseString(Utf8View text) {
+        Utf8String utf8;
         std::size_t i = 1;
         while (true) {
             if (i >= text.size())
-                fail("a string is not closed: " + std::string(text));
-            if (text[i] == '\'') {
-                if (i + 1 < text.size() && text[i + 1] == '\'') {
-                    utf8 += '\'';
+                fail("a string is not closed: " + shown(text));
+            if (text[i] == u8'\'') {
+                if (i + 1 < text.size() && text[i + 1] == u8'\'') {
+                    utf8 += u8'\'';
                     i += 2;
                     continue;
                 }
@@ -151,42 +165,41 @@ private:
             utf8 += text[i++];
         }
         if (i + 1 != text.size())
-            fail("text after a string: '" + std::string(text.substr(i + 1)) + "'");
+            fail("text after a string: '" + shown(text.substr(i + 1)) + "'");
         const auto converted = Utf8ToCp1250(utf8);
         if (!converted)
-            fail("a string has a character outside Windows-1250: '" + utf8 + "'");
+            fail("a string has a character outside Windows-1250: '" + shown(utf8) + "'");
         return *converted;
     }
 
-    std::vector<std::string> parseSet(std::string_view text) {
-        if (text.back() != ']')
-            fail("a set is not closed: " + std::string(text));
+    std::vector<std::string> parseSet(Utf8View text) {
+        if (text.back() != u8']')
+            fail("a set is not closed: " + shown(text));
         std::vector<std::string> items;
         auto inner = trim(text.substr(1, text.size() - 2));
         while (!inner.empty()) {
-            const auto comma = inner.find(',');
+            const auto comma = inner.find(u8',');
             const auto item = trim(inner.substr(0, comma));
             if (!isIdentifier(item))
-                fail("unknown value '" + std::string(item) + "' in a set");
-            items.emplace_back(item);
-            inner = comma == std::string_view::npos ? std::string_view()
-                                                    : trim(inner.substr(comma + 1));
+                fail("unknown value '" + shown(item) + "' in a set");
+            items.push_back(ascii(item));
+            inner = comma == Utf8View::npos ? Utf8View() : trim(inner.substr(comma + 1));
         }
         return items;
     }
 
-    std::string_view text_;
-    const std::string& name_;
+    Utf8View text_;
+    const Utf8String& name_;
     std::size_t pos_ = 0;
     int lineNumber_ = 0;
 };
 
-std::string valueText(const DescriptionValue& value) {
+AnsiString valueText(const DescriptionValue& value) {
     switch (value.kind) {
     case DescriptionValue::Kind::Integer:
         return std::to_string(value.integer);
     case DescriptionValue::Kind::String:
-        return "'" + Cp1250ToUtf8(value.text) + "'";
+        return "'" + value.text + "'";
     case DescriptionValue::Kind::Identifier:
         return value.text;
     case DescriptionValue::Kind::Set:
@@ -236,11 +249,10 @@ const std::vector<std::string>& DescriptionProperty::Set() const {
     return value.items;
 }
 
-DescriptionObject ParseDescription(std::string_view text, const std::string& descriptionName) {
+DescriptionObject ParseDescription(Utf8View text, const Utf8String& descriptionName) {
     return Parser(text, descriptionName).parseRoot();
 }
 
-std::string DescriptionError(const std::string& descriptionName, int line,
-                             const std::string& what) {
-    return descriptionName + ", line " + std::to_string(line) + ": " + what;
+AnsiString DescriptionError(const Utf8String& descriptionName, int line, const AnsiString& what) {
+    return Utf8ToCp1250Shown(descriptionName) + ", line " + std::to_string(line) + ": " + what;
 }

@@ -1,3 +1,4 @@
+// Reads the text of a form description into objects and properties.
 #pragma once
 
 #include "platform/Text.h"
@@ -50,9 +51,9 @@ struct DescriptionObject {
     std::vector<DescriptionObject> children;
 };
 
-// Reads a whole description. Throws Exception "<description>, line <n>: <what>"
-// for text that is not a description.
-DescriptionObject ParseDescription(std::string_view text, const std::string& descriptionName);
+// Reads a whole description, UTF-8 text. Throws Exception "<description>, line <n>:
+// <what>" for text that is not a description.
+DescriptionObject ParseDescription(Utf8View text, const Utf8String& descriptionName);
 
 // The message of an error found at a line of a description.
-std::string DescriptionError(const std::string& descriptionName, int line, const std::string& what);
+AnsiString DescriptionError(const Utf8String& descriptionName, int line, const AnsiString& what);

@@ -1,6 +1,8 @@
+// Pictures drawn from the program's resources.
 #include "platform/Image.h"
 
 #include "platform/PropertyValues.h"
+#include "platform/QtBridge.h"
 
 #include <QFile>
 #include <QPainter>
@@ -48,13 +50,13 @@ private:
 
 } // namespace
 
-TImage::TImage(TForm* form) : TControl(form) {
+TImage::TImage(const ControlSite& site) : TControl(site) {
     AttachWidget(std::make_unique<ImageWidget>(this));
 }
 
 void TImage::SetPicture(const std::string& picture) {
     if (!static_cast<ImageWidget*>(Widget())->setPicture(QStringLiteral(":/pictures/") +
-                                                         QString::fromStdString(picture)))
+                                                         ToQString(picture)))
         throw Exception("no picture named " + picture);
     picture_ = picture;
     Widget()->update();

@@ -1,3 +1,4 @@
+// Pictures drawn from the program's resources.
 #pragma once
 
 #include "platform/Control.h"
@@ -5,7 +6,7 @@
 // One of the program's vector pictures, stretched to the control's box.
 class TImage : public TControl {
 public:
-    explicit TImage(TForm* form);
+    explicit TImage(const ControlSite& site);
 
     const std::string& Picture() const { return picture_; }
     void SetPicture(const std::string& picture);

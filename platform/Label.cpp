@@ -1,6 +1,6 @@
+// Static text, sized to its caption when asked.
 #include "platform/Label.h"
 
-#include "platform/Form.h"
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
 
@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-TLabel::TLabel(TForm* form) : TControl(form) {
+TLabel::TLabel(const ControlSite& site) : TControl(site) {
     auto label = std::make_unique<QLabel>();
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -38,7 +38,7 @@ void TLabel::ApplyFont() {
 void TLabel::fitToText() {
     if (!autoSize_ || !Widget())
         return;
-    const double scale = Form()->Scale();
+    const double scale = Scale();
     const QFontMetrics metrics(ToQFont(*Font(), scale));
     const int width =
         static_cast<int>(std::ceil(metrics.horizontalAdvance(ToQString(caption_)) / scale)) + 2;

@@ -1,3 +1,4 @@
+// Static text, sized to its caption when asked.
 #pragma once
 
 #include "platform/Control.h"
@@ -5,7 +6,7 @@
 // A line of text. With AutoSize (the default) its width follows its text.
 class TLabel : public TControl {
 public:
-    explicit TLabel(TForm* form);
+    explicit TLabel(const ControlSite& site);
 
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption);

@@ -1,6 +1,6 @@
+// Message boxes with one OK button, captioned with the program's name.
 #include "platform/MessageBox.h"
 
-#include "platform/Application.h"
 #include "platform/QtBridge.h"
 
 #include <QApplication>
@@ -9,8 +9,8 @@
 namespace {
 
 void showBox(QMessageBox::Icon icon, const AnsiString& message) {
-    const QString title = Application ? ToQString(Application->Title()) : QString();
-    QMessageBox box(icon, title, ToQString(message), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, QCoreApplication::applicationName(), ToQString(message), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -1,3 +1,4 @@
+// Message boxes with one OK button, captioned with the program's name.
 #pragma once
 
 #include "platform/Text.h"

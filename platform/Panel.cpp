@@ -1,9 +1,10 @@
+// Panels: a bevelled rectangle with a centred caption that always fits.
 #include "platform/Panel.h"
 
-#include "platform/Form.h"
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -21,15 +22,25 @@ protected:
         const QPalette& pal = palette();
         const QRect r = rect();
         painter.fillRect(r, ToQColor(panel_->Color(), pal));
-        const int bevel = std::max(1, static_cast<int>(panel_->Form()->Scale()));
+        const int bevel = std::max(1, static_cast<int>(panel_->Scale()));
         painter.fillRect(QRect(r.left(), r.top(), r.width(), bevel), Qt::white);
         painter.fillRect(QRect(r.left(), r.top(), bevel, r.height()), Qt::white);
         const QColor shadow(128, 128, 128);
         painter.fillRect(QRect(r.left(), r.bottom() - bevel + 1, r.width(), bevel), shadow);
         painter.fillRect(QRect(r.right() - bevel + 1, r.top(), bevel, r.height()), shadow);
-        painter.setFont(font());
+        const QString caption = ToQString(panel_->Caption());
+        painter.setFont(fittingFont(caption, r.width() - 2 * (bevel + 1)));
         painter.setPen(ToQColor(panel_->Font()->Color(), pal));
-        painter.drawText(r, Qt::AlignCenter, ToQString(panel_->Caption()));
+        painter.drawText(r, Qt::AlignCenter, caption);
+    }
+
+    // The panel's font, or where the caption would run past the bevel, the largest
+    // size of it at which the caption fits between the bevels.
+    QFont fittingFont(const QString& caption, int room) const {
+        QFont fitted = font();
+        while (fitted.pixelSize() > 1 && QFontMetrics(fitted).horizontalAdvance(caption) > room)
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        return fitted;
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -51,7 +62,7 @@ private:
 
 } // namespace
 
-TPanel::TPanel(TForm* form) : TControl(form) {
+TPanel::TPanel(const ControlSite& site) : TControl(site) {
     AttachWidget(std::make_unique<PanelWidget>(this));
 }
 

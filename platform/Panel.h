@@ -1,3 +1,4 @@
+// Panels: a bevelled rectangle with a centred caption that always fits.
 #pragma once
 
 #include "platform/Control.h"
@@ -6,7 +7,7 @@
 // panel looks exactly like an enabled one; it only stops taking clicks.
 class TPanel : public TControl {
 public:
-    explicit TPanel(TForm* form);
+    explicit TPanel(const ControlSite& site);
 
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption);

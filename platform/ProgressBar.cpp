@@ -1,3 +1,4 @@
+// A bar filled in proportion to its position, redrawn at every step.
 #include "platform/ProgressBar.h"
 
 #include "platform/PropertyValues.h"
@@ -6,7 +7,7 @@
 
 #include <algorithm>
 
-TProgressBar::TProgressBar(TForm* form) : TControl(form) {
+TProgressBar::TProgressBar(const ControlSite& site) : TControl(site) {
     auto bar = std::make_unique<QProgressBar>();
     bar->setTextVisible(false);
     AttachWidget(std::move(bar));
@@ -38,6 +39,8 @@ void TProgressBar::redraw() {
     // An empty range would make Qt draw a busy bar instead of an empty one.
     bar->setRange(min_, std::max(max_, min_ + 1));
     bar->setValue(std::clamp(position_, min_, max_));
+    // Qt's bar repaints only once a change is a whole chunk wide; ours shows every step.
+    bar->update();
 }
 
 void TProgressBar::SetProperty(const DescriptionProperty& property) {

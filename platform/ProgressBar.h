@@ -1,3 +1,4 @@
+// A bar filled in proportion to its position, redrawn at every step.
 #pragma once
 
 #include "platform/Control.h"
@@ -6,14 +7,14 @@
 // position outside the range is kept as set and drawn clamped.
 class TProgressBar : public TControl {
 public:
-    explicit TProgressBar(TForm* form);
+    explicit TProgressBar(const ControlSite& site);
 
     int Min() const { return min_; }
     int Max() const { return max_; }
     int Position() const { return position_; }
     int Step() const { return step_; }
-    // Both throw Exception "TProgressBar property out of range" when Max would
-    // fall below Min, and then change nothing.
+    // SetMin and SetMax throw Exception "TProgressBar property out of range" when
+    // Max would fall below Min, and then change nothing. Any position is taken.
     void SetMin(int min);
     void SetMax(int max);
     void SetPosition(int position);

@@ -1,6 +1,5 @@
+// Reading a description property's value as the kind a setter takes.
 #pragma once
-
-// Helpers for the classes that apply description properties.
 
 #include "platform/Color.h"
 #include "platform/Font.h"
@@ -13,10 +12,10 @@
 
 [[noreturn]] inline void UnknownValue(const DescriptionProperty& property) {
     const auto& v = property.value;
-    const std::string shown =
-        v.kind == DescriptionValue::Kind::String    ? "'" + Cp1250ToUtf8(v.text) + "'"
-        : v.kind == DescriptionValue::Kind::Integer ? std::to_string(v.integer)
-                                                    : v.text;
+    const std::string shown = v.kind == DescriptionValue::Kind::String ? "'" + v.text + "'"
+                              : v.kind == DescriptionValue::Kind::Integer
+                                  ? std::to_string(v.integer)
+                                  : v.text;
     throw Exception("unknown value " + shown + " for " + property.name);
 }
 

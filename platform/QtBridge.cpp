@@ -1,3 +1,4 @@
+// Conversions between the layer's values and Qt's, in one place.
 #include "platform/QtBridge.h"
 
 #include <cmath>
@@ -8,6 +9,10 @@ QString ToQString(const AnsiString& text) {
     for (char c : text)
         out += QChar(static_cast<char16_t>(Cp1250ToUnicode(static_cast<unsigned char>(c))));
     return out;
+}
+
+QString ToQString(Utf8View text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 AnsiString FromQString(const QString& text) {
@@ -59,11 +64,12 @@ QFont ToQFont(const TFont& font, double scale) {
     return qfont;
 }
 
-QRect ScaledRect(int left, int top, int width, int height, double scale, int originX, int originY) {
+QRect PlacedRect(int left, int top, int width, int height, const Placement& placement) {
+    const double scale = placement.scale;
     const auto x0 = std::lround(left * scale);
     const auto y0 = std::lround(top * scale);
     const auto x1 = std::lround((left + width) * scale);
     const auto y1 = std::lround((top + height) * scale);
-    return QRect(originX + static_cast<int>(x0), originY + static_cast<int>(y0),
+    return QRect(placement.originX + static_cast<int>(x0), placement.originY + static_cast<int>(y0),
                  static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
 }

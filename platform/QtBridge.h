@@ -1,9 +1,9 @@
-#pragma once
-
 // Conversions between the layer's values and Qt's, in one place.
+#pragma once
 
 #include "platform/Color.h"
 #include "platform/Font.h"
+#include "platform/Placement.h"
 #include "platform/Text.h"
 
 #include <QColor>
@@ -13,6 +13,7 @@
 #include <QString>
 
 QString ToQString(const AnsiString& text);
+QString ToQString(Utf8View text);
 // Characters that have no Windows-1250 byte become '?'; typed text never has them.
 AnsiString FromQString(const QString& text);
 // Whether every character of the text has a Windows-1250 byte.
@@ -26,4 +27,4 @@ QColor ToQColor(TColor color, const QPalette& palette);
 QFont ToQFont(const TFont& font, double scale);
 
 // A rectangle of the form's pixels as the form's window draws it.
-QRect ScaledRect(int left, int top, int width, int height, double scale, int originX, int originY);
+QRect PlacedRect(int left, int top, int width, int height, const Placement& placement);

@@ -1,6 +1,6 @@
+// Flat buttons with a vector glyph.
 #include "platform/SpeedButton.h"
 
-#include "platform/Form.h"
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
 
@@ -27,7 +27,7 @@ protected:
         if (!glyph_.isValid())
             return;
         QPainter painter(this);
-        const double scale = button_->Form()->Scale();
+        const double scale = button_->Scale();
         const QSizeF size = QSizeF(32, 32) * scale;
         QRectF box(QPointF(0, 0), size);
         box.moveCenter(QRectF(rect()).center());
@@ -43,7 +43,7 @@ private:
 
 } // namespace
 
-TSpeedButton::TSpeedButton(TForm* form) : TControl(form) {
+TSpeedButton::TSpeedButton(const ControlSite& site) : TControl(site) {
     auto button = std::make_unique<SpeedButtonWidget>(this);
     QObject::connect(button.get(), &QToolButton::clicked, [this] { Dispatch(OnClick, this); });
     AttachWidget(std::move(button));
@@ -56,7 +56,7 @@ void TSpeedButton::SetCaption(const AnsiString& caption) {
 
 void TSpeedButton::SetGlyph(const std::string& picture) {
     auto* widget = static_cast<SpeedButtonWidget*>(Widget());
-    widget->setGlyph(QStringLiteral(":/pictures/") + QString::fromStdString(picture));
+    widget->setGlyph(QStringLiteral(":/pictures/") + ToQString(picture));
     if (!widget->hasGlyph())
         throw Exception("no picture named " + picture);
     widget->update();

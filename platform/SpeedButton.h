@@ -1,3 +1,4 @@
+// Flat buttons with a vector glyph.
 #pragma once
 
 #include "platform/Control.h"
@@ -5,7 +6,7 @@
 // A flat button that never takes the focus, showing a caption or a picture.
 class TSpeedButton : public TControl {
 public:
-    explicit TSpeedButton(TForm* form);
+    explicit TSpeedButton(const ControlSite& site);
 
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption);

@@ -1,3 +1,4 @@
+// The layer's error type and its integer conversions.
 #include "platform/SysUtils.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The layer's error type and its integer conversions.
 #pragma once
 
 #include "platform/Text.h"

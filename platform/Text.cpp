@@ -1,3 +1,4 @@
+// The Windows-1250 codec: bytes to Unicode and UTF-8, and back.
 #include "platform/Text.h"
 
 #include <array>
@@ -19,21 +20,21 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-void appendUtf8(std::string& out, char32_t c) {
+void appendUtf8(Utf8String& out, char32_t c) {
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        out += static_cast<char8_t>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        out += static_cast<char8_t>(0xC0 | (c >> 6));
+        out += static_cast<char8_t>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        out += static_cast<char8_t>(0xE0 | (c >> 12));
+        out += static_cast<char8_t>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char8_t>(0x80 | (c & 0x3F));
     }
 }
 
 // Decodes one UTF-8 sequence at text[i], advancing i; nothing when malformed.
-std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& i) {
+std::optional<char32_t> nextUtf8(Utf8View text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
     if (lead < 0x80)
         return lead;
@@ -66,15 +67,15 @@ std::optional<unsigned char> UnicodeToCp1250(char32_t codePoint) {
     return std::nullopt;
 }
 
-std::string Cp1250ToUtf8(std::string_view text) {
-    std::string out;
+Utf8String Cp1250ToUtf8(std::string_view text) {
+    Utf8String out;
     out.reserve(text.size() * 2);
     for (char c : text)
         appendUtf8(out, Cp1250ToUnicode(static_cast<unsigned char>(c)));
     return out;
 }
 
-std::optional<AnsiString> Utf8ToCp1250(std::string_view utf8) {
+std::optional<AnsiString> Utf8ToCp1250(Utf8View utf8) {
     AnsiString out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -87,4 +88,23 @@ std::optional<AnsiString> Utf8ToCp1250(std::string_view utf8) {
         out += static_cast<char>(*byte);
     }
     return out;
+}
+
+AnsiString Utf8ToCp1250Shown(Utf8View utf8) {
+    AnsiString out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = nextUtf8(utf8, i);
+        const auto byte = c ? UnicodeToCp1250(*c) : std::nullopt;
+        out += byte ? static_cast<char>(*byte) : '?';
+    }
+    return out;
+}
+
+Utf8String AsUtf8(std::string_view bytes) {
+    return Utf8String(bytes.begin(), bytes.end());
+}
+
+std::string Utf8Bytes(Utf8View utf8) {
+    return std::string(utf8.begin(), utf8.end());
 }

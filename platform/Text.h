@@ -1,3 +1,4 @@
+// The Windows-1250 codec: bytes to Unicode and UTF-8, and back.
 #pragma once
 
 #include <optional>
@@ -16,7 +17,18 @@ char32_t Cp1250ToUnicode(unsigned char byte);
 // The byte of a code point, or nothing when Windows-1250 has no such character.
 std::optional<unsigned char> UnicodeToCp1250(char32_t codePoint);
 
-// Conversions to and from UTF-8, for file names and our own description files.
-std::string Cp1250ToUtf8(std::string_view text);
+// Text in UTF-8: file names, the description files and their names. A type of its
+// own, so that it never passes for Windows-1250 text unconverted.
+using Utf8String = std::u8string;
+using Utf8View = std::u8string_view;
+
+Utf8String Cp1250ToUtf8(std::string_view text);
 // Nothing when the UTF-8 is malformed or holds a character with no Windows-1250 byte.
-std::optional<AnsiString> Utf8ToCp1250(std::string_view utf8);
+std::optional<AnsiString> Utf8ToCp1250(Utf8View utf8);
+// The same for showing in a message: such a character, or a malformed byte, becomes '?'.
+AnsiString Utf8ToCp1250Shown(Utf8View utf8);
+
+// Bytes known to be UTF-8 (a description file's content, a name the system gives)
+// taken as UTF-8 text, and UTF-8 text as bytes for the system's calls.
+Utf8String AsUtf8(std::string_view bytes);
+std::string Utf8Bytes(Utf8View utf8);

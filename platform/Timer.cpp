@@ -1,3 +1,4 @@
+// Timers that tick on a steady period while enabled.
 #include "platform/Timer.h"
 
 #include "platform/PropertyValues.h"

@@ -1,3 +1,4 @@
+// Timers that tick on a steady period while enabled.
 #pragma once
 
 #include "platform/Component.h"

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/Text.h"
+#include "store/SaveSignals.h"
 
 #include <array>
 #include <memory>
 #include <string>
+
+struct stat;
 
 // An association file holds the 21 terms of one association as 21 records of
 // 21 bytes, 441 bytes in all, with nothing else: record k begins at 21 * (k - 1).
@@ -50,14 +53,24 @@ private:
     std::size_t next_ = 0;
 };
 
-// Writes an association file so that nothing is lost: the records go to a new file
-// beside the target, which replaces the target only when every byte is safely
-// written. Until Commit succeeds the target keeps its old content.
+// Writes an association file so that nothing is lost and the file stays itself.
+// Until Commit succeeds the target keeps its old content; whatever way a save ends,
+// it leaves nothing else in the folder, and owner, group, mode and links are kept.
+//
+// A plain file (one link, not a symbolic link, no extended attributes) is saved to a
+// new file that takes the target's place once it is whole; any other file, and any
+// file in a folder that takes no new files, is rewritten in place: the new bytes go
+// over the old ones in one write, then the file is cut to 441 bytes, and on failure
+// the old bytes and length are put back.
+//
+// From Create until the writer is destroyed SIGTERM, SIGINT, SIGHUP and SIGQUIT wait
+// and act afterwards, and a file size limit fails the write (EFBIG) instead of ending
+// the program; so a writer lives only within one handler.
 class AssociationWriter {
 public:
-    // Nothing when the file cannot be made: a refused name (path separator or zero
-    // byte), an existing target without write permission, or a folder that refuses
-    // the new file.
+    // Nothing when the file cannot be opened for writing: a refused name (path
+    // separator or zero byte), an existing target without write permission or not a
+    // regular file, or a new name in a folder that takes no new files.
     static std::unique_ptr<AssociationWriter> Create(const AnsiString& fileName);
     ~AssociationWriter();
 
@@ -67,19 +80,39 @@ public:
     // False when the record could not be written whole, and for any record after
     // a failure or after the 21st; Commit then fails too.
     bool WriteRecord(const RecordBuffer& buffer);
-    // Flushes, closes and puts the new file in place of the target. False on any
-    // failure, or when fewer than 21 records were written, which leaves the target
-    // as it was and removes the new file.
+    // Puts the 21 records in place of the old content. False on any failure, or when
+    // fewer than 21 records were written, which leaves the target as it was. A
+    // failure to flush the folder after the new file has taken the target's name is
+    // reported too, though the target then already holds the new terms.
     bool Commit();
 
 private:
-    AssociationWriter(int fd, std::string target, std::string temporary);
+    enum class Way { NewFile, InPlace };
+    AssociationWriter(int fd, Way way, std::string target, std::string oldBytes = {});
+    static std::unique_ptr<AssociationWriter> NewFile(const std::string& target,
+                                                      const struct stat* old);
+    static std::unique_ptr<AssociationWriter> InPlace(const std::string& target,
+                                                      const std::string& path, int create);
+    bool NameNewFile();
+    bool Rewrite();
+    void Abandon();
+
+    SaveSignals held_; // first, so that it is let go last, after any cleaning up
     int fd_ = -1;
+    Way way_ = Way::NewFile;
     std::string target_;
-    std::string temporary_;
-    int written_ = 0; // records written so far
+    std::string oldBytes_;    // in place: the whole old file, put back on failure
+    std::string newBytes_;    // the records written so far
+    std::string createdPath_; // a file this save made under its name, removed on failure
     bool failed_ = false;
     bool committed_ = false;
 };
+
+// Tests only: when set, called at two moments of every save so that a test can look
+// at the folder or send a signal there. NewFileMade: a new file was just created,
+// before it gets the old file's owner and mode. TermsWritten: the 21 records are
+// written (a new file also has its hidden name) but not yet in the target's place.
+enum class SaveStep { NewFileMade, TermsWritten };
+inline void (*saveStepHookForTests)(SaveStep) = nullptr;
 
 } // namespace store

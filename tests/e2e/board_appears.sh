@@ -7,23 +7,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 program=${1:?usage: $0 PATH/TO/zazezovovad}
 
-# Left, top, width of each cell in client coordinates; every cell is 45 high.
-cells=(
-    "96 28 275" "120 80 275" "144 132 275" "168 184 275"      # column A
-    "672 28 275" "648 80 275" "624 132 275" "600 184 275"     # column B
-    "168 404 275" "144 456 275" "120 508 275" "96 560 275"    # column C
-    "600 404 275" "624 456 275" "648 508 275" "672 560 275"   # column D
-    "192 240 275" "576 240 275" "192 352 275" "576 352 275"   # column solutions A, B, C, D
-    "344 296 353"                                             # final solution
-)
 silver=192,192,192
 
 # Sample each cell 10 px in from its left edge, half-way down: clear of the centred caption.
 points=()
-for cell in "${cells[@]}"; do
+for cell in "${E2E_CELLS[@]}"; do
     read -r left top width <<<"$cell"
     ((width > 20)) || e2e_fail "bad cell $cell"
-    points+=("$((left + 10)),$((top + 45 / 2))=$silver")
+    points+=("$((left + 10)),$((top + E2E_CELL_HEIGHT / 2))=$silver")
 done
 
 e2e_start_display 1280x1024

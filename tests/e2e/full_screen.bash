@@ -9,15 +9,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 program=${1:?usage: $0 PATH/TO/zazezovovad}
 read -r screen_w screen_h <<<"${SCREEN/x/ }"
 
-# Left, top, width of each cell in the board's own pixels; every cell is 45 high.
-cells=(
-    "96 28 275" "120 80 275" "144 132 275" "168 184 275"
-    "672 28 275" "648 80 275" "624 132 275" "600 184 275"
-    "168 404 275" "144 456 275" "120 508 275" "96 560 275"
-    "600 404 275" "624 456 275" "648 508 275" "672 560 275"
-    "192 240 275" "576 240 275" "192 352 275" "576 352 275"
-    "344 296 353"
-)
 silver=192,192,192
 
 # The scale and the corner of the board on this screen.
@@ -31,9 +22,9 @@ scaled() {
 }
 # cell_points MODE COLOUR FROM TO : the sample point of each cell FROM..TO (1-based).
 cell_points() {
-    local mode=$1 colour=$2 i left top width
+    local mode=$1 colour=$2 i left top
     for ((i = $3; i <= $4; i++)); do
-        read -r left top width <<<"${cells[$((i - 1))]}"
+        read -r left top _ <<<"${E2E_CELLS[$((i - 1))]}"
         if [[ $mode == scaled ]]; then
             echo "$(scaled $((left + 12)) $((top + 22)))=$colour"
         else

@@ -15,22 +15,11 @@ aqua=0,255,255
 red=255,0,0
 yellow=255,255,0
 
-# Left and top of the 21 cells in client coordinates, in panel order: the clues of
-# columns A, B, C (C4 to C1), D (D4 to D1), the column cells A to D, the final cell.
-cells=(
-    "96 28" "120 80" "144 132" "168 184"
-    "672 28" "648 80" "624 132" "600 184"
-    "168 404" "144 456" "120 508" "96 560"
-    "600 404" "624 456" "648 508" "672 560"
-    "192 240" "576 240" "192 352" "576 352"
-    "344 296"
-)
-
 # point N : the point sampled in cell N (1 to 21), 10 px in from its left edge and
 # half-way down, clear of the centred caption.
 point() {
     local left top
-    read -r left top <<<"${cells[$1 - 1]}"
+    read -r left top _ <<<"${E2E_CELLS[$1 - 1]}"
     echo "$((left + 10)),$((top + 22))"
 }
 

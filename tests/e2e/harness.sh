@@ -115,6 +115,24 @@ e2e_reap() {
 }
 
 # ---------------------------------------------------------------------------------
+# The board
+
+# The board's 21 cells in panel order, "left top width" in the board's own pixels, every
+# one E2E_CELL_HEIGHT high: the clues of columns A, B, C (C4 to C1) and D (D4 to D1),
+# the column cells A to D, and the final cell. The scenarios read both.
+# shellcheck disable=SC2034
+E2E_CELLS=(
+    "96 28 275" "120 80 275" "144 132 275" "168 184 275"
+    "672 28 275" "648 80 275" "624 132 275" "600 184 275"
+    "168 404 275" "144 456 275" "120 508 275" "96 560 275"
+    "600 404 275" "624 456 275" "648 508 275" "672 560 275"
+    "192 240 275" "576 240 275" "192 352 275" "576 352 275"
+    "344 296 353"
+)
+# shellcheck disable=SC2034
+E2E_CELL_HEIGHT=45
+
+# ---------------------------------------------------------------------------------
 # The display
 
 # e2e_start_display [WxH] : Xvfb on a free display, openbox on it, and a keyboard map in

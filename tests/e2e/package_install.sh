@@ -1,21 +1,40 @@
 #!/usr/bin/env bash
-# The Debian package: built with cpack from the program's build folder and unpacked
-# into a temporary root, it holds the program, a valid menu entry and the icon, and
-# the program started as the menu starts it runs in the user's home folder and shows
-# the board.
-# Usage: package_install.sh PATH/TO/BUILD/zazezovovad
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package: built with dpkg-buildpackage from a copy of the source, it passes
+# lintian with no error and no warning, holds the program in /usr/games, a valid menu
+# entry that starts it there, the icon, the manual page and valid AppStream metainfo;
+# and the program started as the menu starts it runs in the user's home folder and
+# shows the board.
+# Usage: package_install.sh PATH/TO/BUILD/zazezovovad (the package is built afresh;
+# the program given is not used)
 # shellcheck source=SCRIPTDIR/harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
-program=${1:?usage: $0 PATH/TO/zazezovovad}
-build=$(cd "$(dirname "$program")" && pwd)
+source_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-packages="$E2E_TMP/packages"
-(cd "$build" && cpack -G DEB -B "$packages" >"$E2E_ARTIFACT_DIR/cpack.log" 2>&1) ||
-    e2e_fail "cpack failed; see $E2E_ARTIFACT_DIR/cpack.log"
-deb=$(ls "$packages"/zazezovovad_*.deb 2>/dev/null | head -n1)
-[[ -f $deb ]] || e2e_fail "cpack made no zazezovovad_*.deb in $packages"
+# The copy leaves out version control and the developers' build folders.
+work="$E2E_TMP/package"
+mkdir -p "$work/zazezovovad"
+tar -C "$source_root" --exclude-vcs --exclude='./build*' --exclude=./out --exclude=./obj-* \
+    --exclude=./debian/.debhelper --exclude=./debian/zazezovovad -cf - . |
+    tar -C "$work/zazezovovad" -xf -
+
+# The tests ran in the developers' builds already: nocheck builds only the game.
+e2e_log "dpkg-buildpackage (log: $E2E_ARTIFACT_DIR/dpkg-buildpackage.log)"
+(cd "$work/zazezovovad" &&
+    DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b \
+        >"$E2E_ARTIFACT_DIR/dpkg-buildpackage.log" 2>&1) ||
+    e2e_fail "dpkg-buildpackage failed: $(tail -n 20 "$E2E_ARTIFACT_DIR/dpkg-buildpackage.log")"
+deb=$(find "$work" -maxdepth 1 -name 'zazezovovad_*_*.deb' | head -n1)
+[[ -f $deb ]] || e2e_fail "dpkg-buildpackage made no zazezovovad_*.deb in $work"
 e2e_log "package $(basename "$deb")"
+
+lintian_status=0
+lintian --fail-on error,warning "$deb" >"$E2E_ARTIFACT_DIR/lintian.log" 2>&1 || lintian_status=$?
+grep -E '^[EW]: ' "$E2E_ARTIFACT_DIR/lintian.log" &&
+    e2e_fail "lintian reports errors or warnings (above)"
+((lintian_status == 0)) || e2e_fail "lintian ended with status $lintian_status: $(cat "$E2E_ARTIFACT_DIR/lintian.log")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6svg6 fonts-liberation2; do
@@ -24,27 +43,34 @@ done
 
 root="$E2E_TMP/root"
 dpkg-deb -x "$deb" "$root"
+program="$root/usr/games/zazezovovad"
 entry="$root/usr/share/applications/zazezovovad.desktop"
-for file in "$root/usr/bin/zazezovovad" "$entry" \
-    "$root/usr/share/icons/hicolor/scalable/apps/zazezovovad.svg"; do
+metainfo="$root/usr/share/metainfo/io.github.zazezovovad.zazezovovad.metainfo.xml"
+for file in "$program" "$entry" "$metainfo" "$root/usr/share/man/man6/zazezovovad.6.gz" \
+    "$root/usr/share/icons/hicolor/scalable/apps/zazezovovad.svg" \
+    "$root/usr/share/doc/zazezovovad/copyright"; do
     [[ -f $file ]] || e2e_fail "the package has no ${file#"$root"}"
 done
-[[ -x $root/usr/bin/zazezovovad ]] || e2e_fail "the packaged program is not executable"
+[[ -x $program ]] || e2e_fail "the packaged program is not executable"
 desktop-file-validate "$entry" || e2e_fail "the menu entry is not valid"
 grep -qx 'Categories=Game;BoardGame;' "$entry" || e2e_fail "the menu entry is not in the Game category"
+appstreamcli validate --no-net "$metainfo" >"$E2E_ARTIFACT_DIR/appstream.log" 2>&1 ||
+    e2e_fail "the AppStream metainfo is not valid: $(cat "$E2E_ARTIFACT_DIR/appstream.log")"
 
-# Start the program as the menu does: its Exec line, with the package's bin on PATH.
+# Start the program as the menu does: its Exec line, with /usr/games read inside the
+# unpacked package.
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[[ $exec_line == *' /usr/games/zazezovovad'* ]] || e2e_fail "the menu entry does not start /usr/games/zazezovovad: $exec_line"
+eval "set -- ${exec_line//\/usr\/games\//$root/usr/games/}"
 home="$E2E_TMP/home"
 mkdir -p "$home"
-exec_line=$(sed -n 's/^Exec=//p' "$entry")
-eval "set -- $exec_line"
 e2e_start_display 1280x1024
-HOME=$home PATH="$root/usr/bin:$PATH" e2e_start_app "$(command -v "$1")" "${@:2}"
+HOME=$home e2e_start_app "$(command -v "$1")" "${@:2}"
 win=$(e2e_wait_window Zazezovovad)
 cwd=$(readlink "/proc/$E2E_APP_PID/cwd")
 [[ $cwd == "$home" ]] || e2e_fail "the program runs in $cwd, not in the home folder $home"
 exe=$(readlink "/proc/$E2E_APP_PID/exe")
-[[ $exe == "$root/usr/bin/zazezovovad" ]] || e2e_fail "the program started is $exe"
+[[ $exe == "$program" ]] || e2e_fail "the program started is $exe"
 # The first clue cell, 10 px in from its left edge.
 e2e_wait_pixel "$win" 106 50 192,192,192
 e2e_log "the installed program shows the board; screenshot $(e2e_keep_screenshot installed)"

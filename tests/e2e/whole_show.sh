@@ -27,14 +27,10 @@ boxes=("96 56" "104 80" "120 104" "136 128" "456 56" "440 80" "424 104" "408 128
     "136 240" "120 264" "104 288" "88 312" "408 240" "424 264" "440 288" "456 312"
     "152 152" "392 152" "152 216" "392 216" "272 184")
 
-# Left and top of the board cells in panel order (all 45 high); sampled 10 px in from
-# the left edge, half-way down, clear of the caption.
-cells=("96 28" "120 80" "144 132" "168 184" "672 28" "648 80" "624 132" "600 184"
-    "168 404" "144 456" "120 508" "96 560" "600 404" "624 456" "648 508" "672 560"
-    "192 240" "576 240" "192 352" "576 352" "344 296")
+# Each board cell sampled 10 px in from its left edge, half-way down, clear of the caption.
 cell_point() { # N COLOUR
     local left top
-    read -r left top <<<"${cells[$1 - 1]}"
+    read -r left top _ <<<"${E2E_CELLS[$1 - 1]}"
     echo "$((left + 10)),$((top + 22))=$2"
 }
 
@@ -167,7 +163,7 @@ started=$(date +%s)
 
 # --- Clues opened in every column; column A to the blue team, B to the red team.
 for n in 1 5 9 16; do
-    read -r left top <<<"${cells[$n - 1]}"
+    read -r left top _ <<<"${E2E_CELLS[$n - 1]}"
     e2e_click "$board" $((left + 137)) $((top + 22))
 done
 e2e_click "$board" $((72 + 12)) $((256 + 12))  # blue, column A

@@ -1,3 +1,4 @@
+#include "AssociationBytes.h"
 #include "store/AssociationFile.h"
 
 #include <QByteArrayList>
@@ -9,10 +10,14 @@
 #include <algorithm>
 #include <csignal>
 #include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace store;
@@ -24,28 +29,6 @@ QByteArray Bytes(const std::string& text) {
 }
 std::string Std(const QByteArray& bytes) {
     return bytes.toStdString();
-}
-
-// A record as the editor lays it out, built by hand: term, zero, spaces, zero.
-QByteArray Record(const QByteArray& term) {
-    QByteArray record = term + '\0';
-    if (term.size() < TermLength)
-        record += QByteArray(TermLength - 1 - term.size(), ' ') + '\0';
-    return record;
-}
-
-QByteArray FileOf(const QByteArrayList& terms) {
-    QByteArray file;
-    for (const QByteArray& term : terms)
-        file += Record(term);
-    return file;
-}
-
-QByteArrayList Terms(const QByteArray& stem) {
-    QByteArrayList terms;
-    for (int k = 1; k <= RecordCount; ++k)
-        terms << stem + QByteArray::number(k);
-    return terms;
 }
 
 // 21 terms of the same length, each of its own letter.
@@ -111,8 +94,109 @@ mode_t ModeOf(const QByteArray& path) {
 }
 
 const QByteArray OldFile = FileOf(Terms("OLD"));
+const QByteArray NewFile = FileOf(Terms("NEW"));
+
+// Makes a folder refuse new files: immutable for root, who may write anywhere, and
+// without write permission for anybody else. False where the file system cannot.
+bool CloseFolder(const QByteArray& folder, bool closed) {
+    if (geteuid() != 0)
+        return chmod(folder.constData(), closed ? 0555 : 0755) == 0;
+    const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    bool ok = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = closed ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        close(fd);
+    return ok;
+}
+
+struct stat StatOf(const QByteArray& path, bool follow = true) {
+    struct stat st {};
+    if ((follow ? stat(path.constData(), &st) : lstat(path.constData(), &st)) != 0)
+        st.st_ino = 0;
+    return st;
+}
+
+// What a save may show of its new file while it runs: never more permissions than the
+// old file has, and from the moment it has a name the old file's owner and group.
+struct stat savedFile {};
+QByteArrayList entriesBefore;
+
+void CheckNewFileNeverWider(SaveStep step) {
+    if (step == SaveStep::NewFileMade) {
+        // The file may have no name yet; it is found among the open descriptors that
+        // lead into the working folder.
+        const QByteArray folder = QDir::current().canonicalPath().toLocal8Bit() + '/';
+        QByteArrayList wider;
+        DIR* fds = opendir("/proc/self/fd");
+        QVERIFY(fds);
+        while (const dirent* entry = readdir(fds)) {
+            struct stat st {};
+            const QByteArray path =
+                QFile::encodeName(QFile::symLinkTarget(QString("/proc/self/fd/") + entry->d_name));
+            if (path.startsWith(folder) && fstatat(dirfd(fds), entry->d_name, &st, 0) == 0 &&
+                S_ISREG(st.st_mode) && (st.st_mode & 0777 & ~savedFile.st_mode) != 0)
+                wider << path + " " + QByteArray::number(st.st_mode & 0777, 8);
+        }
+        closedir(fds);
+        QVERIFY2(wider.isEmpty(), "old mode " + QByteArray::number(savedFile.st_mode & 0777, 8) +
+                                      ", new: " + wider.join(", "));
+        return;
+    }
+    for (const QByteArray& name : Entries()) {
+        if (entriesBefore.contains(name))
+            continue;
+        const struct stat st = StatOf(name, false);
+        QCOMPARE(st.st_mode & 07777, savedFile.st_mode & 07777);
+        QCOMPARE(st.st_uid, savedFile.st_uid);
+        QCOMPARE(st.st_gid, savedFile.st_gid);
+    }
+}
+
+// Child processes: the signal the save step sends to its own process.
+int signalAtStep = 0;
+void SignalAtStep(SaveStep step) {
+    if (step == SaveStep::TermsWritten)
+        kill(getpid(), signalAtStep);
+}
+
+// Runs a save of the NEW terms in a child process; its exit status is 1 when the save
+// succeeded and 0 when it failed, and whatever a signal makes of it otherwise.
+int SaveInChild(const QByteArray& name, rlim_t sizeLimit, int signal) {
+    const pid_t child = fork();
+    if (child == 0) {
+        // The signals' default actions, as the program has them: SIGXFSZ would end the
+        // process, which the save must not let it do.
+        for (int signal : {SIGXFSZ, SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+            std::signal(signal, SIG_DFL);
+        const rlimit size{sizeLimit, sizeLimit}, noCore{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &size) != 0 || setrlimit(RLIMIT_CORE, &noCore) != 0)
+            _exit(100);
+        signalAtStep = signal;
+        saveStepHookForTests = signal != 0 ? SignalAtStep : nullptr;
+        _exit(WriteAssociation(name, Terms("NEW")) ? 1 : 0);
+    }
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return -1;
+    return status;
+}
+
+// How the old association lies in the folder before a save.
+enum class Layout {
+    Plain,             // a file of its own
+    OtherOwner,        // a file of another user and group, saved by root
+    SecondLink,        // a file with a second hard link, "kopija.txt"
+    RelativeLink,      // pojmovi5.txt -> arhiva/pravi5.txt
+    AbsoluteLink,      // pojmovi5.txt -> /.../arhiva/pravi5.txt
+    ClosedFolder,      // a file in a folder that takes no new files
+    ExtendedAttribute, // a file with an extended attribute
+};
 
 } // namespace
+
+Q_DECLARE_METATYPE(Layout)
 
 class TestAssociationFile : public QObject {
     Q_OBJECT
@@ -145,10 +229,26 @@ private slots:
     void failedCommit();
     void fullDisk_data();
     void fullDisk();
+    void keepsTheFile_data();
+    void keepsTheFile();
+    void newFile_data();
+    void newFile();
+    void failureAtEveryByte_data();
+    void failureAtEveryByte();
+    void signalDuringSave_data();
+    void signalDuringSave();
+    void leftovers();
 
 private:
+    // Lays out the old association as the row says; `names` gets every name that
+    // leads to the file. Returns why the machine cannot, or nothing.
+    QByteArray Lay(Layout layout, const QByteArray& target, const QByteArray& contents,
+                   QByteArrayList& names);
+    QByteArray Work() const { return QFile::encodeName(root_->filePath("work")); }
+
     std::unique_ptr<QTemporaryDir> root_;
     QString oldCwd_;
+    bool closedFolder_ = false;
 };
 
 // Each test works in a folder "work" of its own, so ".." is a folder it owns too.
@@ -162,6 +262,10 @@ void TestAssociationFile::init() {
 
 void TestAssociationFile::cleanup() {
     QDir::setCurrent(oldCwd_);
+    if (closedFolder_)
+        CloseFolder(Work(), false);
+    closedFolder_ = false;
+    saveStepHookForTests = nullptr;
     root_.reset();
 }
 
@@ -401,7 +505,8 @@ void TestAssociationFile::readFile() {
 }
 
 void TestAssociationFile::unusableFile_data() {
-    QTest::addColumn<int>("mode"); // -1: missing, -2: a folder of that name
+    QTest::addColumn<int>("mode"); // -1: missing, -2: a folder of that name, -3: missing
+                                   // in a folder that takes no new files
     QTest::addColumn<bool>("opens");
     QTest::addColumn<bool>("creates");
     QTest::newRow("writable (0600)") << 0600 << true << true;
@@ -410,6 +515,7 @@ void TestAssociationFile::unusableFile_data() {
     QTest::newRow("read-only (0444)") << 0444 << false << false;
     QTest::newRow("no permission (0000)") << 0000 << false << false;
     QTest::newRow("folder") << -2 << false << false;
+    QTest::newRow("missing, folder takes no new files") << -3 << false << false;
 }
 
 void TestAssociationFile::unusableFile() {
@@ -418,6 +524,10 @@ void TestAssociationFile::unusableFile() {
     QFETCH(bool, creates);
     if (mode == -2) {
         QVERIFY(QDir().mkdir("pojmovi1.txt"));
+    } else if (mode == -3) {
+        closedFolder_ = CloseFolder(".", true);
+        if (!closedFolder_)
+            QSKIP("this file system cannot make a folder refuse new files");
     } else if (mode >= 0) {
         Put("pojmovi1.txt", OldFile);
         QCOMPARE(chmod("pojmovi1.txt", mode_t(mode)), 0);
@@ -454,7 +564,7 @@ void TestAssociationFile::unfinishedWrite() {
         QVERIFY(writer);
         RecordBuffer buffer{};
         for (int k = 1; k <= records; ++k) {
-            PutTerm(buffer, "A" + std::to_string(k));
+            PutTerm(buffer, std::string("A").append(std::to_string(k)));
             QCOMPARE(writer->WriteRecord(buffer), k <= RecordCount);
         }
         if (commit)
@@ -497,7 +607,8 @@ void TestAssociationFile::fullDisk() {
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
+        // The default action of SIGXFSZ ends the process; the store must not let it.
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit fsize{rlim_t(limit), rlim_t(limit)};
         if (setrlimit(RLIMIT_FSIZE, &fsize) != 0)
             _exit(100);
@@ -507,7 +618,7 @@ void TestAssociationFile::fullDisk() {
         int failures = 0;
         RecordBuffer buffer{};
         for (int k = 1; k <= RecordCount; ++k) {
-            PutTerm(buffer, "A" + std::to_string(k));
+            PutTerm(buffer, std::string("A").append(std::to_string(k)));
             failures += writer->WriteRecord(buffer) ? 0 : 1;
         }
         const bool committed = writer->Commit();
@@ -521,6 +632,259 @@ void TestAssociationFile::fullDisk() {
     QCOMPARE(WEXITSTATUS(status), replaced ? 1 : 2);
     QCOMPARE(Contents("pojmovi1.txt"), replaced ? FileOf(Terms("A")) : OldFile);
     QCOMPARE(Entries(), QByteArrayList{"pojmovi1.txt"});
+}
+
+QByteArray TestAssociationFile::Lay(Layout layout, const QByteArray& target,
+                                    const QByteArray& contents, QByteArrayList& names) {
+    names = {target};
+    QByteArray file = target;
+    if (layout == Layout::RelativeLink || layout == Layout::AbsoluteLink) {
+        file = "arhiva/pravi5.txt";
+        const QByteArray to = layout == Layout::AbsoluteLink ? Work() + "/" + file : file;
+        [&] {
+            QVERIFY(QDir().mkdir("arhiva"));
+            Put(file, contents);
+            QCOMPARE(symlink(to.constData(), target.constData()), 0);
+        }();
+        names << file;
+    } else {
+        Put(file, contents);
+    }
+    if (QTest::currentTestFailed())
+        return {};
+    switch (layout) {
+    case Layout::OtherOwner:
+        if (geteuid() != 0)
+            return "only root can give a file to another user";
+        [&] { QCOMPARE(chown(file.constData(), 4321, 4322), 0); }();
+        break;
+    case Layout::SecondLink:
+        [&] { QCOMPARE(link(file.constData(), "kopija.txt"), 0); }();
+        names << "kopija.txt";
+        break;
+    case Layout::ClosedFolder:
+        closedFolder_ = CloseFolder(".", true);
+        if (!closedFolder_)
+            return "this file system cannot make a folder refuse new files";
+        break;
+    case Layout::ExtendedAttribute:
+        if (setxattr(file.constData(), "user.zaz", "1", 1, 0) != 0)
+            return "this file system keeps no extended attributes";
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+// Owner, group, mode, links and symbolic links are what they were, every name shows
+// the new terms, and the file is the same file (in place) or a new one (replaced).
+void TestAssociationFile::keepsTheFile_data() {
+    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("inPlace");
+    const QByteArray name = "pojmovi5.txt";
+    QTest::newRow("plain, 0640: replaced") << Layout::Plain << name << 0640 << false;
+    QTest::newRow("plain, 0600: replaced") << Layout::Plain << name << 0600 << false;
+    QTest::newRow("plain, set-group-id 02660: replaced") << Layout::Plain << name << 02660 << false;
+    QTest::newRow("another owner and group: replaced")
+        << Layout::OtherOwner << name << 0604 << false;
+    QTest::newRow("255-byte name: replaced")
+        << Layout::Plain << "pojmovi" + QByteArray(244, '7') + ".txt" << 0640 << false;
+    QTest::newRow("second hard link: in place") << Layout::SecondLink << name << 0640 << true;
+    QTest::newRow("relative symbolic link: in place")
+        << Layout::RelativeLink << name << 0640 << true;
+    QTest::newRow("absolute symbolic link: in place")
+        << Layout::AbsoluteLink << name << 0600 << true;
+    QTest::newRow("folder takes no new files: in place")
+        << Layout::ClosedFolder << name << 0640 << true;
+    QTest::newRow("extended attribute: in place")
+        << Layout::ExtendedAttribute << name << 0640 << true;
+}
+
+void TestAssociationFile::keepsTheFile() {
+    QFETCH(Layout, layout);
+    QFETCH(QByteArray, target);
+    QFETCH(int, mode);
+    QFETCH(bool, inPlace);
+    QVERIFY(target.size() <= 255); // a name any folder can hold
+    QByteArrayList names;
+    // Longer than 441 bytes, so that a file not cut after the save shows.
+    const QByteArray cannot = Lay(layout, target, OldFile + "TAIL", names);
+    if (!cannot.isEmpty())
+        QSKIP(cannot.constData());
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(chmod(target.constData(), mode_t(mode)), 0);
+    QByteArrayList links;
+    for (const QByteArray& name : names)
+        links << QFile::encodeName(QFile::symLinkTarget(QFile::decodeName(name)));
+    const struct stat before = StatOf(target);
+    const QByteArrayList here = Entries(), archive = Entries("arhiva");
+
+    // With no umask a new file shows whatever mode it is made with.
+    savedFile = before;
+    entriesBefore = here;
+    saveStepHookForTests = CheckNewFileNeverWider;
+    const mode_t oldMask = umask(0);
+    const bool saved = WriteAssociation(target, Terms("NEW"));
+    umask(oldMask);
+    saveStepHookForTests = nullptr;
+    QVERIFY(saved);
+
+    const struct stat after = StatOf(target);
+    QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_nlink, before.st_nlink);
+    QCOMPARE(after.st_ino == before.st_ino, inPlace);
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(Contents(names[i]), NewFile);
+        QCOMPARE(QFile::encodeName(QFile::symLinkTarget(QFile::decodeName(names[i]))), links[i]);
+    }
+    QCOMPARE(Entries(), here);
+    QCOMPARE(Entries("arhiva"), archive);
+}
+
+void TestAssociationFile::newFile_data() {
+    QTest::addColumn<bool>("throughLink"); // pojmovi5.txt -> arhiva/pravi5.txt, not there yet
+    QTest::newRow("new name") << false;
+    QTest::newRow("symbolic link to a file not there yet") << true;
+}
+
+// A new file is made as any new file is, under the name or where the link leads.
+void TestAssociationFile::newFile() {
+    QFETCH(bool, throughLink);
+    const QByteArray file = throughLink ? "arhiva/pravi5.txt" : "pojmovi5.txt";
+    if (throughLink) {
+        QVERIFY(QDir().mkdir("arhiva"));
+        QCOMPARE(symlink(file.constData(), "pojmovi5.txt"), 0);
+    }
+    const mode_t oldMask = umask(027);
+    const bool saved = WriteAssociation("pojmovi5.txt", Terms("NEW"));
+    umask(oldMask);
+    QVERIFY(saved);
+    QCOMPARE(Contents(file), NewFile);
+    QCOMPARE(int(ModeOf(file)), 0640);
+    QCOMPARE(Entries(), QByteArrayList{throughLink ? "arhiva" : "pojmovi5.txt"} +
+                            (throughLink ? QByteArrayList{"pojmovi5.txt"} : QByteArrayList{}));
+    if (throughLink)
+        QCOMPARE(Entries("arhiva"), QByteArrayList{"pravi5.txt"});
+}
+
+void TestAssociationFile::failureAtEveryByte_data() {
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("replaced") << false;
+    QTest::newRow("in place (second hard link)") << true;
+}
+
+// A file size limit stops the save at each byte in turn: the process lives on, the
+// save fails, and the old file and the folder are as they were.
+void TestAssociationFile::failureAtEveryByte() {
+    QFETCH(bool, inPlace);
+    Put("pojmovi5.txt", OldFile);
+    if (inPlace)
+        QCOMPARE(link("pojmovi5.txt", "kopija.txt"), 0);
+    const QByteArrayList here = Entries();
+    for (int limit = 0; limit < FileSize; ++limit) {
+        const int status = SaveInChild("pojmovi5.txt", rlim_t(limit), 0);
+        const QByteArray at = "limit " + QByteArray::number(limit);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                 at + ": status " + QByteArray::number(status));
+        QVERIFY2(Contents("pojmovi5.txt") == OldFile, at);
+        QVERIFY2(Entries() == here, at + ": " + Entries().join(' '));
+    }
+    QCOMPARE(SaveInChild("pojmovi5.txt", rlim_t(FileSize), 0), 1 << 8);
+    QCOMPARE(Contents("pojmovi5.txt"), NewFile);
+}
+
+void TestAssociationFile::signalDuringSave_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("inPlace");
+    for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"},
+                                       {SIGINT, "SIGINT"},
+                                       {SIGHUP, "SIGHUP"},
+                                       {SIGQUIT, "SIGQUIT"}}) {
+        QTest::addRow("%s, replaced", name) << signal << false;
+        QTest::addRow("%s, in place", name) << signal << true;
+    }
+}
+
+// A signal that arrives when the new terms are written but not yet in place waits
+// until the save is whole, then ends the process as it asks, leaving nothing else.
+void TestAssociationFile::signalDuringSave() {
+    QFETCH(int, signal);
+    QFETCH(bool, inPlace);
+    Put("pojmovi5.txt", OldFile + "TAIL");
+    if (inPlace)
+        QCOMPARE(link("pojmovi5.txt", "kopija.txt"), 0);
+    const QByteArrayList here = Entries();
+    const int status = SaveInChild("pojmovi5.txt", RLIM_INFINITY, signal);
+    QVERIFY2(WIFSIGNALED(status), QByteArray::number(status));
+    QCOMPARE(WTERMSIG(status), signal);
+    QCOMPARE(Contents("pojmovi5.txt"), NewFile);
+    QCOMPARE(Entries(), here);
+}
+
+// A save ended outright (SIGKILL) between naming its new file and renaming it leaves
+// that file; the next save in the folder removes it, but never the file of a save that
+// is still running.
+void TestAssociationFile::leftovers() {
+    Put("pojmovi5.txt", OldFile);
+    QCOMPARE(SaveInChild("pojmovi5.txt", RLIM_INFINITY, SIGKILL) & 0x7f, SIGKILL);
+    QCOMPARE(Contents("pojmovi5.txt"), OldFile);
+    const QByteArrayList left = Entries();
+    QCOMPARE(left.size(), 2);
+    const QByteArray leftName = left[0] == "pojmovi5.txt" ? left[1] : left[0];
+    const ino_t leftFile = StatOf(leftName, false).st_ino;
+
+    // A second save stops where its new file has a name and waits for word from here.
+    int stopped[2], resume[2];
+    QCOMPARE(pipe(stopped), 0);
+    QCOMPARE(pipe(resume), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        static int fds[2];
+        fds[0] = stopped[1];
+        fds[1] = resume[0];
+        close(stopped[0]);
+        close(resume[1]);
+        saveStepHookForTests = [](SaveStep step) {
+            char byte = 0;
+            if (step == SaveStep::TermsWritten && write(fds[0], &byte, 1) == 1)
+                (void)!read(fds[1], &byte, 1);
+        };
+        auto writer = AssociationWriter::Create("pojmovi5.txt");
+        RecordBuffer buffer{};
+        for (const QByteArray& term : Terms("CHILD")) {
+            PutTerm(buffer, Std(term));
+            writer->WriteRecord(buffer);
+        }
+        _exit(writer->Commit() ? 1 : 0);
+    }
+    close(stopped[1]);
+    close(resume[0]);
+    char byte = 0;
+    QCOMPARE(read(stopped[0], &byte, 1), ssize_t(1));
+    const QByteArrayList running = Entries();
+    QCOMPARE(running.size(), 2);
+    // The killed save's file is gone (its name may well come again), the running one's there.
+    QCOMPARE(StatOf(leftName, false).st_ino == leftFile, false);
+
+    QVERIFY(WriteAssociation("pojmovi5.txt", Terms("NEW")));
+    QCOMPARE(Entries(), running);
+    QCOMPARE(Contents("pojmovi5.txt"), NewFile);
+
+    close(resume[1]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    close(stopped[0]);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 1);
+    QCOMPARE(Contents("pojmovi5.txt"), FileOf(Terms("CHILD")));
+    QCOMPARE(Entries(), QByteArrayList{"pojmovi5.txt"});
 }
 
 QTEST_GUILESS_MAIN(TestAssociationFile)

@@ -1,8 +1,10 @@
 #pragma once
 
-// The board as the game tests see it: its cells by number, a compact notation of its
-// state, association files, and the table of moves that the game tests play on the board and the
-// console tests play through the console.
+// The board as the game tests see it: a compact notation of its state, and the table of
+// moves that the game tests play on the board and the console tests play through the
+// console.
+
+#include "Fixture.h"
 
 #include "board/Unit1.h"
 
@@ -11,20 +13,14 @@
 #include <QHash>
 #include <QString>
 
-#include <string>
-
 namespace {
 
 const char* const placeholders[21] = {"A1", "A2", "A3", "A4", "B1", "B2", "B3",
                                       "B4", "C4", "C3", "C2", "C1", "D4", "D3",
                                       "D2", "D1", "A",  "B",  "C",  "D",  ""};
 
-inline TPanel* panel(int n) {
-    return dynamic_cast<TPanel*>(Form1->FindComponent("Panel" + std::to_string(n)));
-}
-
 inline QByteArray caption(int n) {
-    return QByteArray::fromStdString(panel(n)->Caption());
+    return QByteArray::fromStdString(BoardPanel(n)->Caption());
 }
 
 // The board in a compact notation: the 16 clue cells in panel order (C and D run
@@ -36,7 +32,7 @@ inline QByteArray caption(int n) {
 inline QString board() {
     QString text;
     for (int n = 1; n <= 21; ++n) {
-        const TPanel* cell = panel(n);
+        const TPanel* cell = BoardPanel(n);
         QChar look = '?';
         switch (cell->Color()) {
         case clSilver:
@@ -69,26 +65,6 @@ inline QString board() {
             text += ' ';
     }
     return text;
-}
-
-// 21 terms "<stem>1" to "<stem>21".
-inline QByteArrayList termsOf(const QByteArray& stem) {
-    QByteArrayList terms;
-    for (int k = 1; k <= 21; ++k)
-        terms << stem + QByteArray::number(k);
-    return terms;
-}
-
-// The records as the editor writes them: the term, a zero, spaces, a zero in byte 20.
-inline QByteArray fileOf(const QByteArrayList& terms) {
-    QByteArray bytes;
-    for (const QByteArray& term : terms) {
-        QByteArray record = term + '\0';
-        if (record.size() < 21)
-            record += QByteArray(20 - record.size(), ' ') + '\0';
-        bytes += record;
-    }
-    return bytes;
 }
 
 // The board cell (1 to 16) or team button (23 to 32) of a move: a clue by its

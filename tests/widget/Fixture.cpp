@@ -1,7 +1,8 @@
 #include "Fixture.h"
 
-#include "app/GameState.h"
 #include "app/Startup.h"
+#include "board/GameState.h"
+#include "board/Unit1.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
 
@@ -20,17 +21,13 @@ void FreshProgram() {
 
 void WhenModalOpens(std::function<void(QWidget*)> action) {
     // Polls, since the window opens inside a call that has not returned yet.
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+    QTimer::singleShot(5, [action] {
         QWidget* window = QApplication::activeModalWidget();
         if (!window || !window->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(window);
+            WhenModalOpens(action);
+        else
+            action(window);
     });
-    poll->start();
 }
 
 QString MessageBoxText(QWidget* window) {
@@ -49,12 +46,26 @@ void TypeText(QWidget* widget, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+const std::array<HelpLine, 7> HelpLines = {{
+    {7, 56, 16, 384, "Asocijaciju prvo morate kreirati (bar jednu) i zapisati je u datoteku"},
+    {6, 56, 40, 235, "Inicijalno vreme trajanja igre je tri minuta"},
+    {5, 56, 64, 298, "Pre pokretanja igre mora biti odabrana asocijacija"},
+    {4, 56, 88, 341, "START  -  pokreće asocijaciju, aktivira tajmer trajanja igre"},
+    {1, 168, 128, 145, "F6  -  odaberi asocijaciju"},
+    {2, 168, 152, 184, "F7  -  odredi vreme trajanja igre"},
+    {3, 168, 176, 273, "F8  -  kreiraj asocijaciju (upiši pojmove u polja)"},
+}};
+
+TPanel* BoardPanel(int n) {
+    return dynamic_cast<TPanel*>(Form1->FindComponent("Panel" + std::to_string(n)));
+}
+
 QRgb PixelAt(const TControl* control, int x, int y) {
     return control->Widget()->grab().toImage().pixel(x, y);
 }
 
 int RunWidgetTests(QObject& tests, int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    TApplication application;
     return QTest::qExec(&tests, argc, argv);
 }

@@ -3,14 +3,18 @@
 // Shared by the widget tests: they run on Qt's offscreen platform, with the
 // program's own application object and its six windows built afresh per test.
 
+#include "AssociationBytes.h"
+
 #include <QObject>
 #include <QRgb>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 class QWidget;
 class TControl;
+class TPanel;
 
 // Destroys every window, puts the shared game state back to its start values,
 // and creates the six windows again, as a fresh start of the program does.
@@ -28,6 +32,19 @@ void AcceptMessageBox(QWidget* window);
 // Types the text into the widget key by key, as a keyboard would, letters outside
 // Latin-1 included.
 void TypeText(QWidget* widget, const QString& text);
+
+// A line of the help window: Label<label> at left, top, as wide as its text, in UTF-8.
+struct HelpLine {
+    int label;
+    int left;
+    int top;
+    int width;
+    const char* text;
+};
+extern const std::array<HelpLine, 7> HelpLines;
+
+// Panel<n> of the board.
+TPanel* BoardPanel(int n);
 
 // The colour drawn at a point of a control, in the control's own pixels.
 QRgb PixelAt(const TControl* control, int x, int y);

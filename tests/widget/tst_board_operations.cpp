@@ -3,7 +3,7 @@
 
 #include "Fixture.h"
 
-#include "app/GameState.h"
+#include "board/GameState.h"
 #include "board/Unit1.h"
 #include "dialogs/prekid.h"
 #include "platform/Application.h"
@@ -23,10 +23,6 @@ const char* const placeholders[21] = {"A1", "A2", "A3", "A4", "B1", "B2", "B3",
                                       "B4", "C4", "C3", "C2", "C1", "D4", "D3",
                                       "D2", "D1", "A",  "B",  "C",  "D",  ""};
 
-TPanel* panel(int n) {
-    return dynamic_cast<TPanel*>(Form1->FindComponent("Panel" + std::to_string(n)));
-}
-
 void click(TControl* control) {
     QTest::mouseClick(control->Widget(), Qt::LeftButton);
 }
@@ -35,7 +31,7 @@ void click(TControl* control) {
 QStringList panelStates() {
     QStringList states;
     for (int n = 1; n <= 53; ++n) {
-        const TPanel* p = panel(n);
+        const TPanel* p = BoardPanel(n);
         states << QStringLiteral("Panel%1 colour %2 font %3 '%4' %5")
                       .arg(n)
                       .arg(p->Color(), 0, 16)
@@ -46,22 +42,11 @@ QStringList panelStates() {
     return states;
 }
 
-// An association file of 21 terms "T1" to "T21", each record as the editor writes it.
-void writeAssociation(const QString& name) {
-    QByteArray bytes;
-    for (int k = 1; k <= 21; ++k) {
-        QByteArray record = "T" + QByteArray::number(k) + '\0';
-        bytes += record + QByteArray(20 - record.size(), ' ') + '\0';
-    }
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(441));
-}
-
 // START on that file; the test does without real ticks, which would change the
 // countdown cell whenever the test took more than a second.
 void startGame() {
-    writeAssociation("pojmovi1.txt");
+    // 21 terms "T1" to "T21", each record as the editor writes it.
+    WriteFile("pojmovi1.txt", FileOf(Terms("T")));
     Form1->Edit1->SetText("pojmovi1.txt");
     Form1->SpeedButton1Click(nullptr);
     QCOMPARE(LoadCounter, 22);
@@ -114,9 +99,9 @@ private slots:
         TimeLeft = 7;
         const TColor playedColours[] = {clAqua, clRed, clYellow, clBtnFace, clWhite};
         for (int n = 1; n <= 21 && played; ++n) {
-            panel(n)->SetColor(playedColours[n % 5]);
-            panel(n)->Font()->SetColor(clWhite);
-            panel(n)->SetCaption("term " + std::to_string(n));
+            BoardPanel(n)->SetColor(playedColours[n % 5]);
+            BoardPanel(n)->Font()->SetColor(clWhite);
+            BoardPanel(n)->SetCaption("term " + std::to_string(n));
         }
         if (played) {
             Form1->Panel22->SetCaption("17");
@@ -124,9 +109,9 @@ private slots:
             Form1->SpeedButton1->SetEnabled(false);
         }
         for (int n = 1; n <= 32; ++n)
-            panel(n)->SetEnabled(enabled[n - 1] == '1');
+            BoardPanel(n)->SetEnabled(enabled[n - 1] == '1');
         for (int n = 33; n <= 53; ++n)
-            panel(n)->SetCaption("store " + std::to_string(n));
+            BoardPanel(n)->SetCaption("store " + std::to_string(n));
         Form1->ProgressBar1->SetPosition(123);
         Form1->Edit1->SetText("pojmovi9.txt");
         const QStringList before = panelStates();
@@ -135,14 +120,14 @@ private slots:
         ResetBoard();
 
         for (int n = 1; n <= 21; ++n) {
-            QCOMPARE(panel(n)->Color(), clSilver);
-            QCOMPARE(panel(n)->Font()->Color(), clBlack);
-            QCOMPARE(panel(n)->Caption(), std::string(placeholders[n - 1]));
+            QCOMPARE(BoardPanel(n)->Color(), clSilver);
+            QCOMPARE(BoardPanel(n)->Font()->Color(), clBlack);
+            QCOMPARE(BoardPanel(n)->Caption(), std::string(placeholders[n - 1]));
         }
         QCOMPARE(Form1->Panel22->Caption(), std::string());
         // The enabled states, the team buttons and the store cells are left alone.
         for (int n = 1; n <= 22; ++n)
-            QCOMPARE(panel(n)->Enabled(), enabled[n - 1] == '1');
+            QCOMPARE(BoardPanel(n)->Enabled(), enabled[n - 1] == '1');
         QCOMPARE(panelStates().mid(22), before.mid(22));
         QCOMPARE(TimeLeft, duration);
         QCOMPARE(Form1->ProgressBar1->Max(), duration);
@@ -176,13 +161,13 @@ private slots:
             call == 'L' ? LockBoard() : UnlockBoard();
 
         for (int n = 1; n <= 32; ++n)
-            QCOMPARE(panel(n)->Enabled(), unlocked);
+            QCOMPARE(BoardPanel(n)->Enabled(), unlocked);
         QVERIFY(!Form1->SpeedButton1->Enabled());
         QVERIFY(Form1->SpeedButton30->Enabled());
         QVERIFY(!Form1->CheckBox2->Enabled());
         QVERIFY(!Form1->Panel40->Enabled());
         for (int n = 33; n <= 53; ++n)
-            QCOMPARE(panel(n)->Enabled(), n != 40);
+            QCOMPARE(BoardPanel(n)->Enabled(), n != 40);
 
         click(Form1->Panel32);
         click(Form1->Panel1);
@@ -203,7 +188,7 @@ private slots:
         const QStringList before = panelStates();
 
         for (int n = 1; n <= 32; ++n)
-            click(panel(n));
+            click(BoardPanel(n));
 
         QCOMPARE(panelStates(), before);
         QCOMPARE(Form1->Widget()->grab().toImage(), look);
@@ -211,7 +196,8 @@ private slots:
     }
 
     void lockedBoardStillStarts() {
-        writeAssociation("pojmovi1.txt");
+        // 21 terms "T1" to "T21", each record as the editor writes it.
+        WriteFile("pojmovi1.txt", FileOf(Terms("T")));
         Form1->Edit1->SetText("pojmovi1.txt");
         QVERIFY(!Form1->Panel1->Enabled());
 
@@ -254,7 +240,7 @@ private slots:
         const QStringList before = panelStates();
 
         for (int n = 17; n <= 21; ++n)
-            click(panel(n));
+            click(BoardPanel(n));
 
         QCOMPARE(panelStates(), before);
         QCOMPARE(Form1->Timer1->Enabled(), !timedOut);

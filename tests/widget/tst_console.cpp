@@ -5,7 +5,7 @@
 #include "BoardMoves.h"
 #include "Fixture.h"
 
-#include "app/GameState.h"
+#include "board/GameState.h"
 #include "console/CellWidget.h"
 #include "console/Console.h"
 #include "console/TimeText.h"
@@ -32,12 +32,6 @@ using console::Team;
 
 namespace {
 
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
 void tick() {
     Form1->Timer1Timer(nullptr);
 }
@@ -54,7 +48,7 @@ QString controlOfPanel(int n) {
 QString lockState() {
     int enabled = 0;
     for (int n = 1; n <= 32; ++n)
-        enabled += panel(n)->Enabled();
+        enabled += BoardPanel(n)->Enabled();
     return enabled == 32 ? "unlocked" : enabled == 0 ? "locked" : "partly locked";
 }
 
@@ -95,7 +89,8 @@ class ConsoleTests : public QObject {
                 look = 'r';
             else if (cell.background == QColor(255, 255, 0))
                 look = 'y';
-            if (cell.term != ToQString(panel(32 + n)->Caption()) || cell.tag != placeholders[n - 1])
+            if (cell.term != ToQString(BoardPanel(32 + n)->Caption()) ||
+                cell.tag != placeholders[n - 1])
                 look = '?';
             if (cell.text == Qt::white)
                 look = look == '.' ? '?' : look.toUpper();
@@ -163,7 +158,7 @@ class ConsoleTests : public QObject {
     }
 
     void startGame() {
-        writeFile("pojmovi1.txt", fileOf(termsOf("pojam ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
         ChooseAssociation("1");
         clickConsole("start");
         Form1->Timer1->SetInterval(3600 * 1000); // the test ticks itself
@@ -206,7 +201,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(bool, startEnabled);
         QFETCH(int, timeLeft);
-        writeFile("pojmovi1.txt", fileOf(termsOf("pojam ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
         Form1->Edit1->SetText("pojmovi1.txt");
         Form1->SpeedButton1Click(nullptr);
         Form1->Timer1->SetInterval(3600 * 1000);
@@ -218,7 +213,7 @@ private slots:
                 for (int i = 0; i <= GameDuration && Form1->Timer1->Enabled(); ++i)
                     tick();
             } else {
-                QTest::mouseClick(panel(PanelOfMove(move))->Widget(), Qt::LeftButton);
+                QTest::mouseClick(BoardPanel(PanelOfMove(move))->Widget(), Qt::LeftButton);
             }
         }
 
@@ -389,8 +384,8 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QString, shown);
         QFETCH(QString, finalTerm);
-        writeFile("pojmovi3.txt", fileOf(termsOf("treca ")));
-        writeFile("pojmovi4.txt", fileOf(termsOf("cetvrta ")));
+        WriteFile("pojmovi3.txt", FileOf(Terms("treca ")));
+        WriteFile("pojmovi4.txt", FileOf(Terms("cetvrta ")));
         QVERIFY(QFile::setPermissions("pojmovi4.txt", QFile::ReadOwner | QFile::ReadGroup));
         console_->Open();
 
@@ -446,8 +441,8 @@ private slots:
             } else if (kind == "dangling") {
                 QVERIFY(QFile::link("nowhere.txt", name));
             } else {
-                writeFile(name,
-                          kind == "short" ? QByteArray("KRATKO") : fileOf(termsOf(name.toUtf8())));
+                WriteFile(name,
+                          kind == "short" ? QByteArray("KRATKO") : FileOf(Terms(name.toUtf8())));
                 if (kind == "read-only")
                     QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup));
             }
@@ -459,13 +454,13 @@ private slots:
     // Each row of the list: the number, the final solution and the four column
     // solutions, or the reason in place of the terms.
     void listRows() {
-        QByteArrayList terms = termsOf("t");
+        QByteArrayList terms = Terms("t");
         terms[16] = "KU\xC6"
                     "A";
         terms[20] = "ELEKTROENERGETI\xC8"
                     "ARKA";
-        writeFile("pojmovi3.txt", fileOf(terms));
-        writeFile("pojmovi4.txt", fileOf(terms));
+        WriteFile("pojmovi3.txt", FileOf(terms));
+        WriteFile("pojmovi4.txt", FileOf(terms));
         QVERIFY(QFile::setPermissions("pojmovi4.txt", QFile::ReadOwner));
         auto* list = control<QTreeWidget>("associations");
 
@@ -485,14 +480,14 @@ private slots:
     // permission or go; a file that the editor saves appears at once.
     void listFollowsTheFolder() {
         console_->Open();
-        writeFile("pojmovi2.txt", fileOf(termsOf("dva ")));
+        WriteFile("pojmovi2.txt", FileOf(Terms("dva ")));
         QTRY_COMPARE(listed(), QString("[2]"));
-        writeFile("pojmovi1.txt", fileOf(termsOf("jedan ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("jedan ")));
         QTRY_COMPARE(listed(), QString("[1] [2]"));
 
-        QByteArrayList changed = termsOf("dva ");
+        QByteArrayList changed = Terms("dva ");
         changed[20] = "NOVO";
-        writeFile("pojmovi2.txt", fileOf(changed));
+        WriteFile("pojmovi2.txt", FileOf(changed));
         QTRY_COMPARE(console_->Associations().back().content.terms[20], QString("NOVO"));
         QVERIFY(QFile::setPermissions("pojmovi2.txt", QFile::ReadOwner));
         QTRY_COMPARE(listed(), QString("[1] [2]!"));
@@ -532,7 +527,7 @@ private slots:
         QFETCH(bool, doubleClick);
         for (const char* name :
              {"pojmovi3.txt", "pojmovi007.txt", "pojmovi.txt", "pojmovič.txt", "pojmovi4.txt"})
-            writeFile(QString::fromUtf8(name), fileOf(termsOf(name)));
+            WriteFile(QString::fromUtf8(name), FileOf(Terms(name)));
         QVERIFY(QFile::setPermissions("pojmovi4.txt", QFile::ReadOwner));
         console_->Open();
         // What the board is left with, its countdown and the dialog's box included.

@@ -231,23 +231,12 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("Label7") << "Label7" << 56 << 16
-                                << QByteArray("Asocijaciju prvo morate kreirati (bar jednu) i "
-                                              "zapisati je u datoteku");
-        QTest::newRow("Label6") << "Label6" << 56 << 40
-                                << QByteArray("Inicijalno vreme trajanja igre je tri minuta");
-        QTest::newRow("Label5") << "Label5" << 56 << 64
-                                << QByteArray("Pre pokretanja igre mora biti odabrana asocijacija");
-        QTest::newRow("Label4") << "Label4" << 56 << 88
-                                << QByteArray("START  -  pokre\xE6"
-                                              "e asocijaciju, aktivira tajmer trajanja igre");
-        QTest::newRow("Label1") << "Label1" << 168 << 128
-                                << QByteArray("F6  -  odaberi asocijaciju");
-        QTest::newRow("Label2") << "Label2" << 168 << 152
-                                << QByteArray("F7  -  odredi vreme trajanja igre");
-        QTest::newRow("Label3") << "Label3" << 168 << 176
-                                << QByteArray("F8  -  kreiraj asocijaciju (upi\x9Ai"
-                                              " pojmove u polja)");
+        for (const HelpLine& line : HelpLines) {
+            const QString label = QStringLiteral("Label%1").arg(line.label);
+            QTest::newRow(qPrintable(label))
+                << label << line.left << line.top
+                << QByteArray::fromStdString(Utf8ToCp1250(AsUtf8(line.text)).value());
+        }
     }
     void helpLines() {
         QFETCH(QString, label);

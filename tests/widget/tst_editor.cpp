@@ -32,28 +32,6 @@ QByteArray Bytes(const AnsiString& text) {
     return QByteArray::fromStdString(text);
 }
 
-QByteArrayList Terms(const QByteArray& stem) {
-    QByteArrayList terms;
-    for (int k = 1; k <= 21; ++k)
-        terms << stem + QByteArray::number(k);
-    return terms;
-}
-
-// A record as every record is written: term, zero, spaces, zero.
-QByteArray Record(const QByteArray& term) {
-    QByteArray record = term + '\0';
-    if (term.size() < 20)
-        record += QByteArray(19 - term.size(), ' ') + '\0';
-    return record;
-}
-
-QByteArray FileOf(const QByteArrayList& terms) {
-    QByteArray file;
-    for (const QByteArray& term : terms)
-        file += Record(term);
-    return file;
-}
-
 const QByteArray OldFile = FileOf(Terms("OLD"));
 
 QByteArrayList BoxTexts() {
@@ -72,12 +50,6 @@ void SetBoxTexts(const QByteArrayList& texts) {
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Put(const QString& path, const QByteArray& contents) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(contents), contents.size());
 }
 
 // Everything under the working folder, hidden files included, so that a left-over
@@ -190,7 +162,7 @@ void TestEditor::roundTrip() {
     QByteArray junk;
     for (int k = 0; k < 21; ++k)
         junk += QByteArray("old\0", 4) + QByteArray(17, 'X');
-    Put("pojmovi9.txt", junk);
+    WriteFile("pojmovi9.txt", junk);
     Form2->Edit25->SetText("9");
     {
         MessageWatch watch;
@@ -309,7 +281,7 @@ void TestEditor::shortFile_data() {
 void TestEditor::shortFile() {
     QFETCH(QByteArray, file);
     QFETCH(QByteArrayList, terms);
-    Put("pojmovi1.txt", file);
+    WriteFile("pojmovi1.txt", file);
     Form2->Edit9->SetFocus();
     QVERIFY(HasFocus(Form2->Edit9));
 
@@ -334,10 +306,10 @@ void TestEditor::failedRead() {
     QFETCH(QByteArray, number);
     QFETCH(QString, existing);
     QFETCH(int, mode);
-    Put("pojmovi3.txt", OldFile); // another number's file, not to be read
+    WriteFile("pojmovi3.txt", OldFile); // another number's file, not to be read
     if (!existing.isEmpty()) {
         QVERIFY(QDir().mkpath(QFileInfo(existing).path()));
-        Put(existing, OldFile);
+        WriteFile(existing, OldFile);
         QCOMPARE(chmod(QFile::encodeName(existing).constData(), mode_t(mode)), 0);
     }
     SetBoxTexts(Terms("typed"));
@@ -364,7 +336,7 @@ void TestEditor::refusedWrite() {
     QFETCH(QByteArray, number);
     // The folder that "a/b" would lead into, so that only a refusal keeps it empty.
     QVERIFY(QDir().mkdir("pojmovia"));
-    Put("pojmovi1.txt", OldFile);
+    WriteFile("pojmovi1.txt", OldFile);
     QCOMPARE(chmod("pojmovi1.txt", 0444), 0);
     const QStringList before = Tree();
     SetBoxTexts(Terms("typed"));
@@ -394,7 +366,7 @@ void TestEditor::fullDisk_data() {
 void TestEditor::fullDisk() {
     QFETCH(int, limit);
     QFETCH(bool, written);
-    Put("pojmovi1.txt", OldFile);
+    WriteFile("pojmovi1.txt", OldFile);
     SetBoxTexts(Terms("typed"));
     Form2->Edit6->SetFocus();
     QVERIFY(HasFocus(Form2->Edit6));

@@ -5,7 +5,7 @@
 #include "BoardMoves.h"
 #include "Fixture.h"
 
-#include "app/GameState.h"
+#include "board/GameState.h"
 #include "board/Unit1.h"
 #include "platform/Application.h"
 
@@ -33,12 +33,6 @@ QByteArrayList storedTerms() {
     return terms;
 }
 
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
 // START on the named file, and no real ticks afterwards: the test ticks itself.
 void start(const QByteArray& fileName) {
     Form1->Edit1->SetText(fileName.toStdString());
@@ -54,7 +48,7 @@ void tick() {
 QString lockState() {
     int enabled = 0;
     for (int n = 1; n <= 32; ++n)
-        enabled += panel(n)->Enabled();
+        enabled += BoardPanel(n)->Enabled();
     return enabled == 32 ? "unlocked" : enabled == 0 ? "locked" : "partly locked";
 }
 
@@ -66,7 +60,7 @@ void play(const QString& move) {
         for (int i = 0; i <= GameDuration && Form1->Timer1->Enabled(); ++i)
             tick();
     } else if (const int n = PanelOfMove(move)) {
-        QTest::mouseClick(panel(n)->Widget(), Qt::LeftButton);
+        QTest::mouseClick(BoardPanel(n)->Widget(), Qt::LeftButton);
     } else {
         QFAIL(qPrintable("no such move: " + move));
     }
@@ -98,11 +92,11 @@ private slots:
     }
 
     void startLoadsTheAssociation() {
-        QByteArrayList terms = termsOf("pojam ");
+        QByteArrayList terms = Terms("pojam ");
         terms[4] = "KU\xC6"
                    "A"; // KUĆA, kept byte for byte
         terms[20] = QByteArray(20, 'R');
-        writeFile("pojmovi7.txt", fileOf(terms));
+        WriteFile("pojmovi7.txt", FileOf(terms));
         QCOMPARE(lockState(), QString("locked"));
 
         start("pojmovi7.txt");
@@ -119,12 +113,12 @@ private slots:
     }
 
     void startBeforeAnyChoiceOpensEdit1() {
-        writeFile("Edit1", fileOf(termsOf("prvi ")));
+        WriteFile("Edit1", FileOf(Terms("prvi ")));
         QCOMPARE(Form1->Edit1->Text(), std::string("Edit1"));
 
         Form1->SpeedButton1Click(nullptr);
 
-        QCOMPARE(storedTerms(), termsOf("prvi "));
+        QCOMPARE(storedTerms(), Terms("prvi "));
         QCOMPARE(lockState(), QString("unlocked"));
     }
 
@@ -139,8 +133,8 @@ private slots:
     void failedOpen() {
         QFETCH(QByteArray, fileName);
         QFETCH(bool, inGame);
-        writeFile("pojmovi1.txt", fileOf(termsOf("staro ")));
-        writeFile("pojmovi3.txt", fileOf(termsOf("zakljucano ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("staro ")));
+        WriteFile("pojmovi3.txt", FileOf(Terms("zakljucano ")));
         QVERIFY(QFile::setPermissions("pojmovi3.txt", QFile::ReadOwner | QFile::ReadGroup));
         if (inGame) {
             start("pojmovi1.txt");
@@ -180,7 +174,7 @@ private slots:
 
         const QByteArray blank(20, ' ');
         const QByteArrayList none(21, blank);
-        QByteArrayList terms = termsOf("novo ");
+        QByteArrayList terms = Terms("novo ");
         terms[20] = "ZAVRSNO RESENJE";
         QByteArrayList cut = terms;
         cut[20] = "ZAVRSNO RE" + QByteArray(10, ' ');
@@ -192,17 +186,17 @@ private slots:
         third[2] = "ABCDEFGH" + QByteArray(12, ' ');
 
         QTest::newRow("empty") << QByteArray() << none;
-        QTest::newRow("430 bytes, last term cut") << fileOf(terms).left(430) << cut;
-        QTest::newRow("430 bytes, last term whole") << fileOf(shortLast).left(430) << shortLast;
-        QTest::newRow("50 bytes") << fileOf(third.mid(0, 2)) + "ABCDEFGH" << third;
-        QTest::newRow("longer than 441 bytes") << fileOf(terms) + "VISAK" << terms;
+        QTest::newRow("430 bytes, last term cut") << FileOf(terms).left(430) << cut;
+        QTest::newRow("430 bytes, last term whole") << FileOf(shortLast).left(430) << shortLast;
+        QTest::newRow("50 bytes") << FileOf(third.mid(0, 2)) + "ABCDEFGH" << third;
+        QTest::newRow("longer than 441 bytes") << FileOf(terms) + "VISAK" << terms;
     }
 
     void shortOrLongFile() {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArrayList, expected);
-        writeFile("pojmovi1.txt", fileOf(termsOf("staro ")));
-        writeFile("pojmovi2.txt", bytes);
+        WriteFile("pojmovi1.txt", FileOf(Terms("staro ")));
+        WriteFile("pojmovi2.txt", bytes);
         start("pojmovi1.txt");
 
         start("pojmovi2.txt");
@@ -227,7 +221,7 @@ private slots:
         QFETCH(int, duration);
         QFETCH(QByteArray, lastShown);
         QFETCH(int, endsAt);
-        writeFile("pojmovi1.txt", fileOf(termsOf("rec ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("rec ")));
         GameDuration = duration;
         start("pojmovi1.txt");
         QCOMPARE(Form1->ProgressBar1->Max(), duration);
@@ -261,7 +255,7 @@ private slots:
 
     // The countdown's own timer: one tick a second once START has run.
     void timerTicksEverySecond() {
-        writeFile("pojmovi1.txt", fileOf(termsOf("rec ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("rec ")));
         Form1->Edit1->SetText("pojmovi1.txt");
         QElapsedTimer clock;
         clock.start();
@@ -276,15 +270,15 @@ private slots:
 
     // START during a game begins it again from a fresh read of the file.
     void restartDuringGame() {
-        writeFile("pojmovi1.txt", fileOf(termsOf("prva ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("prva ")));
         start("pojmovi1.txt");
         for (const char* move : {"A1", "D4", "blue:C", "tick", "tick", "tick"})
             play(move);
-        writeFile("pojmovi1.txt", fileOf(termsOf("druga ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("druga ")));
 
         start("pojmovi1.txt");
 
-        QCOMPARE(storedTerms(), termsOf("druga "));
+        QCOMPARE(storedTerms(), Terms("druga "));
         QCOMPARE(board(), QString(".... .... .... .... .... ."));
         QCOMPARE(TimeLeft, 300);
         QCOMPARE(caption(22), QByteArray());
@@ -316,7 +310,7 @@ private slots:
         QFETCH(bool, running);
         QFETCH(bool, startEnabled);
         QFETCH(int, timeLeft);
-        writeFile("pojmovi1.txt", fileOf(termsOf("pojam ")));
+        WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
         start("pojmovi1.txt");
 
         for (const QString& move : moves.split(' '))
@@ -328,7 +322,7 @@ private slots:
         QCOMPARE(TimeLeft, timeLeft);
         QCOMPARE(lockState(), QString("unlocked"));
         for (int n = 23; n <= 32; ++n) { // the team buttons never change
-            QCOMPARE(panel(n)->Color(), n % 2 ? clAqua : clRed);
+            QCOMPARE(BoardPanel(n)->Color(), n % 2 ? clAqua : clRed);
             QCOMPARE(caption(n), QByteArray());
         }
     }

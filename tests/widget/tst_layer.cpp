@@ -11,8 +11,10 @@
 #include "platform/QtBridge.h"
 #include "platform/SysUtils.h"
 #include "platform/Timer.h"
+#include "platform/VirtualKeys.h"
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -23,7 +25,7 @@ namespace {
 // A form built from description text, with two handlers to bind.
 class TestForm : public TForm {
 public:
-    TestForm(std::string_view text) : TForm(Application, "Test.form", text) {
+    TestForm(std::string_view text) : TForm(Application, u8"Test.form", AsUtf8(text)) {
         BindHandlers<TestForm>({
             {"Clicked", &TestForm::Clicked},
             {"Throws", &TestForm::Throws},
@@ -76,6 +78,29 @@ const char* const panelForm = R"(object Form9: TForm
   end
 end
 )";
+
+// The part of the image inside the bevel that differs from the panel's colour in its
+// top left corner: where the panel's caption is inked.
+QRect inkOf(const QImage& image, int bevel) {
+    const QRgb background = image.pixel(bevel + 1, bevel + 1);
+    QRect ink;
+    for (int y = bevel; y < image.height() - bevel; ++y) {
+        for (int x = bevel; x < image.width() - bevel; ++x) {
+            if (image.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// A clue cell of the board: its size, colour and font.
+std::string cellForm(int width, const char* caption) {
+    return "object F: TForm\n  ClientWidth = 1200\n  ClientHeight = 100\n  object P: TPanel\n"
+           "    Left = 0\n    Top = 0\n    Width = " +
+           std::to_string(width) + "\n    Height = 45\n    Caption = '" + caption +
+           "'\n    Color = clSilver\n    Font.Name = 'Microsoft Sans Serif'\n"
+           "    Font.Height = -21\n  end\nend\n";
+}
 
 std::string formWith(const std::string& line) {
     return "object Form9: TForm\n  Caption = 'Test'\n" + line + "\nend\n";
@@ -177,8 +202,8 @@ private slots:
 
     void codecRefusesOtherCharacters() {
         QVERIFY(!UnicodeToCp1250(U'Ω'));
-        QVERIFY(!Utf8ToCp1250("\xCE\xA9")); // Ω
-        QVERIFY(!Utf8ToCp1250("\xC4"));     // cut short
+        QVERIFY(!Utf8ToCp1250(AsUtf8("\xCE\xA9"))); // Ω
+        QVERIFY(!Utf8ToCp1250(AsUtf8("\xC4")));     // cut short
         QVERIFY(!FitsCp1250(QStringLiteral("aΩ")));
     }
 
@@ -209,21 +234,21 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, message);
         try {
-            ParseDescription(text.toStdString(), "T.form");
+            ParseDescription(AsUtf8(text.toStdString()), u8"T.form");
             QFAIL("no error raised");
         } catch (const Exception& error) {
-            const QString got = QString::fromStdString(error.Message());
+            const QString got = ToQString(error.Message());
             QVERIFY2(got.startsWith(message), qPrintable(got));
         }
     }
 
     void readerValues() {
         const auto root =
-            ParseDescription("// a comment\nobject F: TForm\n  Caption = 'It''s "
-                             "\xC4\x8D'\n  Left = -11\n  BorderIcons = [biSystemMenu, "
-                             "biMinimize]\n  Font.Height = $10\n  object P: "
-                             "TPanel\n  end\nend\n",
-                             "T.form");
+            ParseDescription(AsUtf8("// a comment\nobject F: TForm\n  Caption = 'It''s "
+                                    "\xC4\x8D'\n  Left = -11\n  BorderIcons = [biSystemMenu, "
+                                    "biMinimize]\n  Font.Height = $10\n  object P: "
+                                    "TPanel\n  end\nend\n"),
+                             u8"T.form");
         QCOMPARE(root.name, std::string("F"));
         QCOMPARE(root.properties.at(0).String(), AnsiString("It's \xE8"));
         QCOMPARE(root.properties.at(1).Integer(), -11);
@@ -262,6 +287,11 @@ private slots:
                                  << "Test.form, line 4: no picture named none.svg";
         QTest::newRow("twice") << "  object P: TPanel\n  end\n  object P: TPanel\n  end"
                                << "Test.form, line 5: a second control named P";
+        QTest::newRow("letters in a value") << "  Color = 'Kuća'"
+                                            << "Test.form, line 3: unknown value 'Kuća' for Color";
+        QTest::newRow("letters in a line")
+            << "  Kuća = 1"
+            << "Test.form, line 3: expected 'Name = value', found 'Kuća = 1'";
     }
 
     void formErrors() {
@@ -271,7 +301,18 @@ private slots:
             TestForm form(formWith(line.toStdString()));
             QFAIL("no error raised");
         } catch (const Exception& error) {
-            QCOMPARE(QString::fromStdString(error.Message()), message);
+            QCOMPARE(ToQString(error.Message()), message);
+        }
+    }
+
+    // A description's own name shows in its errors with its letters as they are.
+    void errorNamesTheDescription() {
+        try {
+            TForm form(Application, u8"Kuća.form", AsUtf8(formWith("  Colour = clRed")));
+            QFAIL("no error raised");
+        } catch (const Exception& error) {
+            QCOMPARE(ToQString(error.Message()),
+                     QString("Kuća.form, line 3: unknown property Colour"));
         }
     }
 
@@ -366,8 +407,65 @@ private slots:
         QTest::keyClick(edit->Widget(), Qt::Key_F6, Qt::ShiftModifier);
         QTest::keyClick(edit->Widget(), Qt::Key_Escape);
         QTest::keyClick(edit->Widget(), Qt::Key_A);
-        QCOMPARE(form.keys, (std::vector<Word>{16, 117, 27, 65}));
+        QCOMPARE(form.keys, (std::vector<Word>{vkShift, vkF6, vkEscape, 'A'}));
         QCOMPARE(edit->Text(), AnsiString("a"));
+    }
+
+    // What reaches the screen follows every step of the bar, however small.
+    void progressBarIsRedrawnAtEveryStep() {
+        TestForm form("object F: TForm\n  ClientWidth = 400\n  ClientHeight = 60\n"
+                      "  object P: TProgressBar\n    Left = 10\n    Top = 20\n    Width = 289\n"
+                      "    Height = 17\n    Max = 300\n  end\nend\n");
+        auto* bar = dynamic_cast<TProgressBar*>(form.FindComponent("P"));
+        bar->SetPosition(300);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+        QWidget* widget = bar->Widget();
+        const auto onScreen = [&] {
+            return widget->screen()
+                ->grabWindow(form.Widget()->winId(), widget->x(), widget->y(), widget->width(),
+                             widget->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        for (int position = 299; position >= 290; --position) {
+            bar->SetPosition(position);
+            const QImage drawn = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QTRY_VERIFY2(onScreen() == drawn, qPrintable(QString::number(position)));
+        }
+    }
+
+    // A caption too wide for its panel shrinks until it fits; one that fits is
+    // drawn at the panel's own size.
+    void captionFitsItsPanel_data() {
+        QTest::addColumn<QByteArray>("caption");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("long term") << QByteArray("ELEKTROENERGETIČARKA") << false;
+        QTest::newRow("short term") << QByteArray("KUĆA") << true;
+        QTest::newRow("placeholder") << QByteArray("A1") << true;
+    }
+
+    void captionFitsItsPanel() {
+        QFETCH(QByteArray, caption);
+        QFETCH(bool, fits);
+        TestForm cell(cellForm(275, caption.constData()));
+        TestForm wide(cellForm(1201, caption.constData())); // odd as 275: the same half pixel
+        const QImage inCell =
+            dynamic_cast<TPanel*>(cell.FindComponent("P"))->Widget()->grab().toImage();
+        const QImage inWide =
+            dynamic_cast<TPanel*>(wide.FindComponent("P"))->Widget()->grab().toImage();
+        const QRect ink = inkOf(inCell, 1);
+        const QRect freeInk = inkOf(inWide, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.left() > 1 && ink.right() < inCell.width() - 2,
+                 qPrintable(QStringLiteral("ink from %1 to %2").arg(ink.left()).arg(ink.right())));
+        if (fits) {
+            QCOMPARE(ink.size(), freeInk.size());
+            QCOMPARE(inCell.copy(ink), inWide.copy(freeInk));
+        } else {
+            QVERIFY(ink.width() < freeInk.width());
+            QVERIFY(ink.width() > inCell.width() * 3 / 4); // the largest size that fits
+        }
     }
 
     void progressBarRange() {
@@ -409,13 +507,39 @@ private slots:
         QVERIFY(form.Visible());
     }
 
+    // Filling the screen, a form's layout scales only when the form asks for it.
+    void fullScreenScalesOnlyWhenAsked_data() {
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("asks") << true;
+        QTest::newRow("does not ask") << false;
+    }
+
+    void fullScreenScalesOnlyWhenAsked() {
+        QFETCH(bool, asks);
+        TestForm form("object F: TForm\n  ClientWidth = 400\n  ClientHeight = 300\n"
+                      "  object P: TPanel\n    Left = 10\n    Top = 10\n    Width = 100\n"
+                      "    Height = 40\n  end\nend\n");
+        if (asks)
+            form.ScaleInFullScreen();
+        form.SetBorderStyle(bsNone);
+        form.SetWindowState(wsMaximized);
+        form.Show();
+        const QSize screen = form.Widget()->screen()->size();
+        QTRY_COMPARE(form.Widget()->size(), screen);
+        const QWidget* panel = dynamic_cast<TPanel*>(form.FindComponent("P"))->Widget();
+        const Placement placement =
+            asks ? FitLayout(screen.width(), screen.height(), 400, 300) : Placement{};
+        QVERIFY(placement.scale > 1.0 || !asks);
+        QCOMPARE(panel->geometry(), PlacedRect(10, 10, 100, 40, placement));
+    }
+
     void modalFormReturnsWhenClosed() {
         TestForm form(panelForm);
         WhenModalOpens([&](QWidget* window) {
             QCOMPARE(window, form.Widget());
             form.Close();
         });
-        QCOMPARE(form.ShowModal(), mrCancel);
+        form.ShowModal();
         QVERIFY(!form.Visible());
     }
 

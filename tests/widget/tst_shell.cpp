@@ -3,8 +3,8 @@
 
 #include "Fixture.h"
 
-#include "app/GameState.h"
 #include "board/Cells.h"
+#include "board/GameState.h"
 #include "board/Unit1.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
@@ -12,6 +12,8 @@
 #include "dialogs/Unit6.h"
 #include "dialogs/prekid.h"
 #include "platform/Application.h"
+#include "platform/QtBridge.h"
+#include "platform/VirtualKeys.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,16 +34,6 @@
 extern "C" void __lsan_disable() __attribute__((weak));
 
 namespace {
-
-constexpr Word keyEscape = 27;
-constexpr Word keyF1 = 112;
-constexpr Word keyF6 = 117;
-constexpr Word keyF7 = 118;
-constexpr Word keyF8 = 119;
-
-TPanel* panel(int n) {
-    return dynamic_cast<TPanel*>(Form1->FindComponent("Panel" + std::to_string(n)));
-}
 
 // A game in its middle: opened and won cells, the board unlocked, the countdown
 // running, the bar part-way down.
@@ -71,7 +63,7 @@ QString resetAndLocked() {
     if (!Form1->Panel22->Caption().empty())
         return "the countdown cell is not empty";
     for (int n = 1; n <= 32; ++n) {
-        if (panel(n)->Enabled())
+        if (BoardPanel(n)->Enabled())
             return QString("Panel%1 takes clicks").arg(n);
     }
     if (Form1->Timer1->Enabled())
@@ -153,13 +145,13 @@ private:
 
 TForm* dialogFor(Word key) {
     switch (key) {
-    case keyEscape:
+    case vkEscape:
         return Form5;
-    case keyF1:
+    case vkF1:
         return Form6;
-    case keyF6:
+    case vkF6:
         return Form4;
-    case keyF7:
+    case vkF7:
         return Form3;
     default:
         return Form2;
@@ -172,7 +164,7 @@ enum ExitPath { EscKey, ExitButton, CloseQuery, CloseRequest };
 void takeExitPath(int path, bool* canClose) {
     switch (path) {
     case EscKey: {
-        Word key = keyEscape;
+        Word key = vkEscape;
         Form1->FormKeyDown(nullptr, key, 0);
         break;
     }
@@ -273,12 +265,12 @@ private slots:
         QTest::addColumn<uint>("shift");
         QTest::addColumn<bool>("startBefore");
         QTest::addColumn<bool>("startAfter");
-        QTest::newRow("F1 in a game") << int(keyF1) << 0u << true << true;
-        QTest::newRow("F1 after a refused exit") << int(keyF1) << 0u << false << false;
-        QTest::newRow("F8 in a game") << int(keyF8) << uint(ssShift) << true << true;
-        QTest::newRow("F8 after a refused exit") << int(keyF8) << 0u << false << false;
-        QTest::newRow("F6 after a refused exit") << int(keyF6) << uint(ssCtrl) << false << true;
-        QTest::newRow("F7 after a refused exit") << int(keyF7) << uint(ssShift) << false << true;
+        QTest::newRow("F1 in a game") << int(vkF1) << 0u << true << true;
+        QTest::newRow("F1 after a refused exit") << int(vkF1) << 0u << false << false;
+        QTest::newRow("F8 in a game") << int(vkF8) << uint(ssShift) << true << true;
+        QTest::newRow("F8 after a refused exit") << int(vkF8) << 0u << false << false;
+        QTest::newRow("F6 after a refused exit") << int(vkF6) << uint(ssCtrl) << false << true;
+        QTest::newRow("F7 after a refused exit") << int(vkF7) << uint(ssShift) << false << true;
     }
     void commandEndsTheGame() {
         QFETCH(int, key);
@@ -329,13 +321,13 @@ private slots:
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("key");
-        QTest::newRow("Ctrl+F6") << int(Qt::Key_F6) << int(Qt::ControlModifier) << int(keyF6);
-        QTest::newRow("Shift+F7") << int(Qt::Key_F7) << int(Qt::ShiftModifier) << int(keyF7);
-        QTest::newRow("Alt+F8") << int(Qt::Key_F8) << int(Qt::AltModifier) << int(keyF8);
+        QTest::newRow("Ctrl+F6") << int(Qt::Key_F6) << int(Qt::ControlModifier) << int(vkF6);
+        QTest::newRow("Shift+F7") << int(Qt::Key_F7) << int(Qt::ShiftModifier) << int(vkF7);
+        QTest::newRow("Alt+F8") << int(Qt::Key_F8) << int(Qt::AltModifier) << int(vkF8);
         QTest::newRow("Ctrl+Shift+F1")
-            << int(Qt::Key_F1) << int(Qt::ControlModifier | Qt::ShiftModifier) << int(keyF1);
+            << int(Qt::Key_F1) << int(Qt::ControlModifier | Qt::ShiftModifier) << int(vkF1);
         QTest::newRow("Shift+Esc")
-            << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << int(keyEscape);
+            << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << int(vkEscape);
     }
     void realKeyPresses() {
         QFETCH(int, qtKey);
@@ -372,7 +364,7 @@ private slots:
             retype(Form4->Edit1, typed);
             QTest::mouseClick(Form4->Button1->Widget(), Qt::LeftButton);
         });
-        Word key = keyF6;
+        Word key = vkF6;
         Form1->FormKeyDown(nullptr, key, 0);
         QCOMPARE(opened.window, Form4->Widget());
         QCOMPARE(QString::fromStdString(Form1->Edit1->Text()), fileName);
@@ -399,7 +391,7 @@ private slots:
             retype(Form3->Edit1, typed);
             QTest::mouseClick(Form3->Button1->Widget(), Qt::LeftButton);
         });
-        Word key = keyF7;
+        Word key = vkF7;
         Form1->FormKeyDown(nullptr, key, 0);
         QCOMPARE(opened.window, Form3->Widget());
         QCOMPARE(GameDuration, duration);
@@ -446,13 +438,13 @@ private slots:
             QTest::mouseClick(Form3->Button1->Widget(), Qt::LeftButton);
         });
         // As the platform delivers the key, so that its error report shows the error.
-        Word key = keyF7;
+        Word key = vkF7;
         Dispatch(Form1->OnKeyDown, Form1, key, TShiftState(0));
 
         QCOMPARE(opened.window, Form3->Widget());
         QCOMPARE(shownText, message);
         QCOMPARE(icon, int(QMessageBox::Critical));
-        QCOMPARE(shownTitle, QString::fromStdString(Application->Title()));
+        QCOMPARE(shownTitle, ToQString(Application->Title()));
         QCOMPARE(GameDuration, 45);
         QCOMPARE(Form1->ProgressBar1->Max(), 45);
         QCOMPARE(Form1->Panel1->Caption(), AnsiString("ku\xE6"
@@ -514,6 +506,9 @@ private slots:
     void exitAccepted() {
         QFETCH(int, path);
         playSomeOfAGame();
+        // The paints the game asked for are made before the fork: the child has none of
+        // the threads that Qt's raster painter hands large areas to.
+        QCoreApplication::processEvents();
         std::fflush(stdout);
         std::fflush(stderr);
         const pid_t child = fork();

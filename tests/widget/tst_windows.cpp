@@ -4,8 +4,8 @@
 
 #include "Fixture.h"
 
-#include "app/GameState.h"
 #include "app/Startup.h"
+#include "board/GameState.h"
 #include "board/Unit1.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
@@ -38,7 +38,7 @@
 namespace {
 
 AnsiString cp1250(const char* utf8) {
-    return Utf8ToCp1250(utf8).value();
+    return Utf8ToCp1250(AsUtf8(utf8)).value();
 }
 
 struct FontSpec {
@@ -719,20 +719,12 @@ private slots:
 
     void helpControls_data() {
         QTest::addColumn<Expect>("expect");
-        const auto line = [](int n, int left, int top, int width, const char* utf8) {
-            return control(Kind::Label, "Label" + std::to_string(n), left, top, width, 16)
-                .caption(cp1250(utf8))
-                .in(sans(13));
-        };
-        addRow(line(7, 56, 16, 384,
-                    "Asocijaciju prvo morate kreirati (bar jednu) i zapisati je u datoteku"));
-        addRow(line(6, 56, 40, 235, "Inicijalno vreme trajanja igre je tri minuta"));
-        addRow(line(5, 56, 64, 298, "Pre pokretanja igre mora biti odabrana asocijacija"));
-        addRow(
-            line(4, 56, 88, 341, "START  -  pokreće asocijaciju, aktivira tajmer trajanja igre"));
-        addRow(line(1, 168, 128, 145, "F6  -  odaberi asocijaciju"));
-        addRow(line(2, 168, 152, 184, "F7  -  odredi vreme trajanja igre"));
-        addRow(line(3, 168, 176, 273, "F8  -  kreiraj asocijaciju (upiši pojmove u polja)"));
+        for (const HelpLine& line : HelpLines) {
+            addRow(control(Kind::Label, "Label" + std::to_string(line.label), line.left, line.top,
+                           line.width, 16)
+                       .caption(cp1250(line.text))
+                       .in(sans(13)));
+        }
     }
     void helpControls() {
         QFETCH(Expect, expect);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Text.h"
+#include "store/AssociationFile.h"
 
 // Values that the board and its commands share for the whole run. None is saved:
 // every start of the program begins from the initial values.
@@ -9,8 +10,11 @@
 extern int GameDuration;
 // Seconds left in the running game.
 extern int TimeLeft;
-// Record counter of the association loader: 0 after a failed open, 22 after a load.
+// Record counter of the association loader: 0 after a failed open, LoadedAll after a
+// load.
 extern int LoadCounter;
+// The loader counts records from 1 and stops one past the last.
+inline constexpr int LoadedAll = store::RecordCount + 1;
 // 1 until the first paint made while the program is active has reset the board.
 extern int FirstPaint;
 // 1 while another program is the active one.

@@ -1,4 +1,4 @@
-#include "app/GameState.h"
+#include "board/GameState.h"
 
 namespace {
 constexpr int initialGameDuration = 300;

@@ -1,0 +1,10 @@
+// Makes the component of a description's class name.
+#pragma once
+
+#include "platform/Control.h"
+
+#include <memory>
+#include <string>
+
+// The new component of that class, or nothing for a class the layer does not have.
+std::unique_ptr<TComponent> CreateComponent(const std::string& className, const ControlSite& site);
