@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Creates the program's six windows in their order: the board first, as the main

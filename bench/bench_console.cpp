@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the quiz master's console costs the program. Three figures, each against a
 // baseline measured in the same run:
 //  - how soon a change on the board reaches the console: the console's model is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/Unit1.h"
 
 TForm1* Form1 = nullptr;

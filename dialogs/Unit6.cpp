@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Unit6.h"
 
 TForm6* Form6 = nullptr;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a whole: its forms, its message loop and its activation on the desktop.
 #include "platform/Application.h"
 

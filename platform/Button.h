@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Push buttons, clicked by the mouse, by Space, or by Enter as the default button.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Components, the things a form description creates and names, and their events.
 #include "platform/Component.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common ground of the visible controls: bounds, visibility, font, hint, focus.
 #include "platform/Control.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form as the program sees it: its properties, its events and its ways of showing.
 #pragma once
 

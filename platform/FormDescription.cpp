@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the text of a form description into objects and properties.
 #include "platform/FormDescription.h"
 

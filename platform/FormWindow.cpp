@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The private Qt window of a form: frame, window mode and full-screen scaling.
 #include "platform/FormWindow.h"
 

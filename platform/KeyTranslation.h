@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's key codes and modifiers as virtual keys and shift states.
 #pragma once
 

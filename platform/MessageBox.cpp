@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes with one OK button, captioned with the program's name.
 #include "platform/MessageBox.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Panels: a bevelled rectangle with a centred caption that always fits.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bar filled in proportion to its position, redrawn at every step.
 #include "platform/ProgressBar.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the layer's values and Qt's, in one place.
 #include "platform/QtBridge.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flat buttons with a vector glyph.
 #include "platform/SpeedButton.h"
 

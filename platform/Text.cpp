@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1250 codec: bytes to Unicode and UTF-8, and back.
 #include "platform/Text.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Virtual-key codes and shift states, as the program's key handlers see them.
 #pragma once
 

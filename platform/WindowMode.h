@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame and state a form asks of its window.
 #pragma once
 

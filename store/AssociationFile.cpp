@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/AssociationFile.h"
 
 #include "store/SaveSignals.h"

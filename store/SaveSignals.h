@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Holds back, for as long as it lives, the signals that ask the program to end

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program ignores its command line: started with Qt's own options, "-reverse"
 # among them, the board keeps its name and is drawn left to right as always: the
 # "Window" box's white square left of its text, the final solution's blue team

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The board appears: a window named "Zazezovovad" whose 21 cells (16 clues, 4 column
 # solutions, the final solution) are all silver at their places in the client area.
 # Usage: board_appears.sh PATH/TO/zazezovovad

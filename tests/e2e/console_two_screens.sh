@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The quiz master's console on a laptop with a projector beside it.
 #   1. F9 on the board (on the laptop) opens "Voditelj" on the projector.
 #   2. A game played wholly from the console: the association chosen in its list,
 #      START, a clue, column A to the blue team, column B to the red team, the final
 #      solution to the blue team; the board changes as clicks on the board would.
-#   3. A screenshot of the console beside the board goes to docs/console.png.
+#   3. A screenshot of the console beside the board, console.png among the artifacts;
+#      with E2E_UPDATE_DOCS=1 it also replaces the README's docs/console.png.
 #   4. The board moved to the projector and put in full screen there: the console
 #      leaves the projector, the board has it alone.
 #   5. F9 in the console closes it, F9 on the board opens it again where it was.
@@ -17,6 +20,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 program=${1:?usage: $0 PATH/TO/zazezovovad}
 docs="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/docs"
+picture="$E2E_ARTIFACT_DIR/console.png"
 
 silver=192,192,192
 aqua=0,255,255
@@ -177,12 +181,14 @@ framed() {
                                            /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
     [[ -n $id ]] && echo "$frame"
 }
-mkdir -p "$docs"
 "$E2E_CONVERT" -background white \
     \( "$shot" -crop "$(framed "$board")" +repage -gravity east -splice 24x0 +gravity \) \
     \( "$shot" -crop "$(framed "$console")" +repage \) \
-    -gravity north +append -resize 60% -strip "$docs/console.png"
-e2e_log "screenshot of the console beside the board in $docs/console.png"
+    -gravity north +append -resize 60% -strip "$picture"
+if [[ ${E2E_UPDATE_DOCS:-0} == 1 ]]; then
+    cp "$picture" "$docs/console.png"
+    e2e_log "screenshot of the console beside the board in $docs/console.png"
+fi
 
 click_at "$console" "$blue_final"
 points=()

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each dialog comes out at the outer size its description gives, frame included,
 # whatever frame the window manager (here openbox) puts around it.
 # Usage: dialog_sizes.sh PATH/TO/zazezovovad

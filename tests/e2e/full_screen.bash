@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Full screen on a screen of any size: the whole board is scaled uniformly to the
 # largest size that fits, centred; every cell is found at its scaled place, keeps its

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Full-screen scaling on a 1024x768 screen.
 SCREEN=1024x768
 # shellcheck source=SCRIPTDIR/full_screen.bash

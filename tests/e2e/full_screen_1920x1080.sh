@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Full-screen scaling on a 1920x1080 screen.
 SCREEN=1920x1080
 # shellcheck source=SCRIPTDIR/full_screen.bash

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two games played with the mouse and keyboard, read back from the screen.
 #   1. F6 chooses association 1, START, two clues opened, column A to the blue team,
 #      column B to the red team, the final solution to the blue team.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # End-to-end test harness: sourced by the scenario scripts in this folder.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Message boxes are captioned with the program file's name, its letters as they are:
 # the program copied to a file named "igrač" and START pressed with no association
 # chosen brings a box captioned "igrač".

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program started under a file size limit of 200 bytes (as `prlimit --fsize=200`
 # does), with an association 3 already on disk. F8, three terms typed, written as
 # number 3: the write fails with "Greska pisanja u datoteku !!!", the program lives on,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole show, as the quiz master runs it: F8 and an association typed with Serbian
 # letters into the editor and written as number 7; F6 chooses it, F7 sets 5 seconds,
 # START; clues opened, a column won by each team, the time-out reveals the rest in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Zazezovovad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the project's own #include lines and fails on a circle between files, between
 # units (a .h with its .cpp) or between folders; prints which folder includes which.
 # Usage: include_cycles.sh SOURCE_ROOT

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board operations: ResetBoard, LockBoard, UnlockBoard and ResetCanvasColours,
 // and what clicks on a locked or unlocked board reach.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz master's console: what it shows of the board, its controls and keys
 // acting through the board's own handlers, the associations of the working
 // directory, the time left and the evening's score.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The duration and association choice dialogs, the exit confirmation and the help
 // window, each shown modally as the board shows it and worked as a user would.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games played through the board's own handlers: START and the loader, the
 // countdown and its time-out, opening clues and awarding columns and the final
 // solution. The tests drive the countdown by calling the tick handler.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's shell: the window modes, activation and paint at start-up, the five
 // keys and the three ways out, with the dialogs answered as a user would.
 

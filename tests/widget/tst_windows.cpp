@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window and control as the program lays it out at start, checked against the
 // layout the game is designed with (not against the description files, so that a
 // mistyped description shows up here).
