@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/Console.h"
 
-#include "board/GameState.h"
 #include "board/Cells.h"
+#include "board/GameState.h"
 #include "console/CellWidget.h"
 #include "console/TimeText.h"
+#include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
 
 #include <QDir>
@@ -59,33 +60,9 @@ QString phaseText(const BoardState& board) {
     return QStringLiteral("Ceka se START");
 }
 
-// The board's virtual key for the keys that are commands of the board.
-Word boardKey(int key) {
-    switch (key) {
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_F1:
-        return 112;
-    case Qt::Key_F6:
-        return 117;
-    case Qt::Key_F7:
-        return 118;
-    case Qt::Key_F8:
-        return 119;
-    default:
-        return 0;
-    }
-}
-
-TShiftState shiftOf(Qt::KeyboardModifiers modifiers) {
-    TShiftState shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (modifiers & Qt::AltModifier)
-        shift |= ssAlt;
-    if (modifiers & Qt::ControlModifier)
-        shift |= ssCtrl;
-    return shift;
+// The keys that are commands of the board; the console passes on only these.
+bool isBoardCommand(Word key) {
+    return key == vkEscape || key == vkF1 || key == vkF6 || key == vkF7 || key == vkF8;
 }
 
 QString teamStyle(const QColor& colour) {
@@ -338,10 +315,11 @@ bool Console::pressBoardKey(const QKeyEvent* event) {
         hide();
         return true;
     }
-    Word key = boardKey(event->key());
-    if (key == 0)
+    Word key = VirtualKeyOf(event->key());
+    if (!isBoardCommand(key))
         return false;
-    Dispatch(Form1->OnKeyDown, static_cast<TObject*>(Form1), key, shiftOf(event->modifiers()));
+    Dispatch(Form1->OnKeyDown, static_cast<TObject*>(Form1), key,
+             ShiftStateOf(event->modifiers().toInt()));
     return true;
 }
 
