@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Ends the program with one clear line when the X display it would draw on cannot be opened.
 #include "platform/DisplayCheck.h"
 
 #include <xcb/xcb.h>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Ends the program with one clear line when the X display it would draw on cannot be opened.
 #pragma once
 
 // Call before the application object is built. When Qt is going to draw through X11
