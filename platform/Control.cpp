@@ -9,9 +9,10 @@
 #include <QWidget>
 
 TControl::TControl(const ControlSite& site)
-    : TComponent(site.owner), window_(site.window), font_(*site.font) {
+    : TComponent(site.owner), window_(site.window), font_(*site.font), loading_(site.loading) {
     font_.OnChange = [this] {
-        ApplyFont();
+        if (!loading_)
+            ApplyFont();
         Changed();
     };
 }
@@ -23,8 +24,14 @@ void TControl::AttachWidget(std::unique_ptr<QWidget> widget) {
     widget_->setParent(window_);
     widget_->setAutoFillBackground(false);
     UpdateGeometry();
-    ApplyFont();
+    if (!loading_)
+        ApplyFont();
     widget_->setVisible(visible_);
+}
+
+void TControl::Loaded() {
+    loading_ = false;
+    ApplyFont();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -20,6 +20,9 @@ struct ControlSite {
     TComponent* owner = nullptr;
     QWidget* window = nullptr;
     const TFont* font = nullptr;
+    // Made from a description: the control takes its font only once all of its
+    // described properties are in (see TControl::Loaded).
+    bool loading = false;
 };
 
 // A visible control on a form. Positions and sizes are the form's own pixels, as
@@ -60,6 +63,8 @@ public:
     bool Focused() const;
 
     void SetProperty(const DescriptionProperty& property) override;
+    // The description's properties are all in: applies the font they make up.
+    void Loaded();
 
     // Takes the form's new placement: moves, resizes and re-fonts the widget.
     void SetPlacement(const Placement& placement);
@@ -77,6 +82,9 @@ protected:
     virtual void ApplyEnabled();
     virtual void ApplyFont();
     void Changed() { Dispatch(OnChange, this); }
+    // While a description is applied, the font waits for Loaded: measuring the
+    // passing fonts of a description would load faces the control never shows.
+    bool Loading() const { return loading_; }
 
 private:
     QWidget* window_;
@@ -89,6 +97,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     TFont font_;
+    bool loading_;
     AnsiString hint_;
     bool showHint_ = false;
     TCursor cursor_ = crDefault;

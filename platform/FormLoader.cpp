@@ -36,8 +36,10 @@ void FormLoader::Load(Utf8View text) {
 }
 
 void FormLoader::createChildren(const DescriptionObject& object) {
+    ControlSite loadingSite = site_;
+    loadingSite.loading = true;
     for (const auto& child : object.children) {
-        auto component = CreateComponent(child.className, site_);
+        auto component = CreateComponent(child.className, loadingSite);
         if (!component)
             throw Exception(describe(child.line, "unknown class " + child.className));
         if (find(child.name))
@@ -47,6 +49,8 @@ void FormLoader::createChildren(const DescriptionObject& object) {
         components_.push_back(std::move(component));
         for (const auto& property : child.properties)
             apply(*created, property);
+        if (auto* control = dynamic_cast<TControl*>(created))
+            control->Loaded();
         if (!child.children.empty())
             throw Exception(describe(child.children.front().line, "controls inside " + child.name));
     }

@@ -38,7 +38,7 @@ void TLabel::ApplyFont() {
 // than the one the layout was made with never cuts the text; the width is taken
 // at the form's scale, where font sizes round to whole pixels.
 void TLabel::fitToText() {
-    if (!autoSize_ || !Widget())
+    if (!autoSize_ || !Widget() || Loading())
         return;
     const double scale = Scale();
     const QFontMetrics metrics(ToQFont(*Font(), scale));

@@ -8,6 +8,7 @@
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/FormDescription.h"
+#include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/ProgressBar.h"
 #include "platform/QtBridge.h"
@@ -15,6 +16,7 @@
 #include "platform/Timer.h"
 #include "platform/VirtualKeys.h"
 
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -468,6 +470,18 @@ private slots:
             QVERIFY(ink.width() < freeInk.width());
             QVERIFY(ink.width() > inCell.width() * 3 / 4); // the largest size that fits
         }
+    }
+
+    // An auto-sized label is fitted to the font its description ends with; the
+    // form's font it starts from leaves no trace in its size.
+    void labelFitsItsDescribedFont() {
+        TestForm form("object F: TForm\n  Font.Height = -40\n  object L: TLabel\n"
+                      "    Height = 5\n    Caption = 'Kuća'\n    Font.Height = -11\n  end\nend\n");
+        auto* label = dynamic_cast<TLabel*>(form.FindComponent("L"));
+        QVERIFY(label);
+        const QFontMetrics metrics(label->Widget()->font());
+        QCOMPARE(label->Height(), metrics.height());
+        QCOMPARE(label->Width(), metrics.horizontalAdvance(QStringLiteral("Kuća")) + 2);
     }
 
     void progressBarRange() {
