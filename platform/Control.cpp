@@ -76,13 +76,21 @@ void TControl::ApplyFont() {
     if (!widget_)
         return;
     widget_->setFont(ToQFont(font_, placement_.scale));
+    // A new scale leaves the colours as they are: setting them again would only
+    // have Qt resolve the palette once more for every control.
     QPalette palette = widget_->palette();
     const QColor text = ToQColor(font_.Color(), QPalette());
+    bool recoloured = false;
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(QPalette::Active, role, text);
-        palette.setColor(QPalette::Inactive, role, text);
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            if (!palette.isBrushSet(group, role) || palette.color(group, role) != text) {
+                palette.setColor(group, role, text);
+                recoloured = true;
+            }
+        }
     }
-    widget_->setPalette(palette);
+    if (recoloured)
+        widget_->setPalette(palette);
     widget_->update();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -22,13 +23,34 @@ public:
     }
 };
 
-// A line editor that owns the validator it types through.
+// A line editor that owns the validator it types through. It lays its text out in
+// a new font only once it is shown: laying it out while hidden would load a face
+// for every font it passes through, and the windows start mostly hidden.
 class EditWidget : public QLineEdit {
 public:
     EditWidget() { setValidator(&validator_); }
 
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange && !isVisible()) {
+            fontPending_ = true;
+            QWidget::changeEvent(event);
+            return;
+        }
+        QLineEdit::changeEvent(event);
+    }
+    void showEvent(QShowEvent* event) override {
+        if (fontPending_) {
+            fontPending_ = false;
+            QEvent fontChange(QEvent::FontChange);
+            QLineEdit::changeEvent(&fontChange);
+        }
+        QLineEdit::showEvent(event);
+    }
+
 private:
     Cp1250Validator validator_;
+    bool fontPending_ = false;
 };
 
 constexpr int noLimit = 32767;
