@@ -17,6 +17,7 @@
 #include "platform/VirtualKeys.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -389,6 +390,33 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(edit->Text()).toHex(), QByteArray("e8319e"));
         edit->SetText("a longer name than three");
         QCOMPARE(edit->Text(), AnsiString("a longer name than three"));
+    }
+
+    // An edit takes its font while its window is hidden and lays its text out in
+    // it once shown, whether it appears with its window or later.
+    void editWritesInItsFontOnceShown_data() {
+        QTest::addColumn<bool>("visibleAtStart");
+        QTest::newRow("with its window") << true;
+        QTest::newRow("shown later") << false;
+    }
+
+    void editWritesInItsFontOnceShown() {
+        QFETCH(bool, visibleAtStart);
+        TestForm form(std::string("object F: TForm\n  object E: TEdit\n    Width = 300\n"
+                                  "    Height = 60\n    Text = 'Kuća'\n    Font.Height = -40\n"
+                                  "    Visible = ") +
+                      (visibleAtStart ? "True" : "False") + "\n  end\nend\n");
+        auto* edit = dynamic_cast<TEdit*>(form.FindComponent("E"));
+        form.Show();
+        edit->SetVisible(true);
+        auto* line = static_cast<QLineEdit*>(edit->Widget());
+        QVERIFY(line->isVisible());
+        const int cursorHeight = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().height();
+        const int lineHeight = QFontMetrics(line->font()).height();
+        QVERIFY2(cursorHeight >= lineHeight,
+                 qPrintable(QStringLiteral("cursor %1 high in a font %2 high")
+                                .arg(cursorHeight)
+                                .arg(lineHeight)));
     }
 
     void checkBoxClickComesOnlyFromTheUser() {
