@@ -15,6 +15,9 @@ cp "$program" "$renamed"
 e2e_start_display 1280x1024
 e2e_start_app "$renamed"
 board=$(e2e_wait_window Zazezovovad)
+# The board drawn where it stands (the first clue cell, silver), so that the click
+# below cannot land while the window manager is still placing the window.
+e2e_wait_pixel "$board" 106 50 192,192,192
 # START (SpeedButton1 at 488,660, 65 x 33) with no association chosen.
 e2e_click "$board" 520 676
 box=$(e2e_wait_window igrač)
