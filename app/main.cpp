@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Startup.h"
-#include "board/Unit1.h"
-#include "console/Console.h"
+#include "app/Game.h"
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 
@@ -12,10 +10,7 @@ int main(int, char** argv) {
     ExitUnlessDisplayOpens(argv[0]);
     TApplication application;
     try {
-        CreateForms();
-        // The quiz master's console follows the board from now on; F9 shows it.
-        console::Console console;
-        Form1->OnConsoleKey = [&console](TObject*) { console.Toggle(); };
+        Game game;
         Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up cost of the game against the bare Qt program baseline_qt (same number of
-// plain widgets with text; no game code, no Qt Svg): time from process start to the end
+// plain widgets with text; no game code, no Qt Svg), started as the program starts
+// (the quiz master's console included): time from process start to the end
 // of the main window's first paint, and peak memory. Each sample is a fresh process;
 // the two programs alternate so that the machine's state weighs on them alike. A round
 // is RUNS samples of each and gives one ratio of the medians; the result is the median
@@ -10,7 +11,7 @@
 // Run: bench_startup [ROUNDS [RUNS]]   (default 5 rounds of 7)
 
 #include "FirstPaintReport.h"
-#include "app/Startup.h"
+#include "app/Game.h"
 #include "board/Unit1.h"
 #include "platform/Application.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 int runGame(int pipe) {
     TApplication application;
-    CreateForms();
+    Game game;
     FirstPaintReport report(pipe);
     Form1->Widget()->installEventFilter(&report);
     Application->Run();

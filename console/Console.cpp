@@ -79,8 +79,44 @@ Console::Console() {
     setObjectName(QStringLiteral("console"));
     setWindowTitle(QStringLiteral("Voditelj"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(pixelFont(listPixels));
 
+    for (const auto& component : Form1->Components()) {
+        if (auto* panel = dynamic_cast<TPanel*>(component.get()))
+            panel->OnChange = [this](TObject*) { follow(); };
+    }
+    Form1->SpeedButton1->OnChange = [this](TObject*) { follow(); };
+    Form1->Timer1->OnChange = [this](TObject*) { follow(); };
+
+    watcher_.addPath(QDir::currentPath());
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { rescanFolder(); });
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { rescanFolder(); });
+    if (QWindow* board = Form1->Widget()->windowHandle()) {
+        connect(board, &QWindow::windowStateChanged, this, [this] { keepOffBoardScreen(); });
+        connect(board, &QWindow::screenChanged, this, [this] { keepOffBoardScreen(); });
+    }
+    rescanFolder();
+}
+
+Console::~Console() {
+    for (const auto& component : Form1->Components()) {
+        if (auto* panel = dynamic_cast<TPanel*>(component.get()))
+            panel->OnChange = nullptr;
+    }
+    Form1->SpeedButton1->OnChange = nullptr;
+    Form1->Timer1->OnChange = nullptr;
+}
+
+void Console::setVisible(bool visible) {
+    if (visible)
+        Build();
+    QWidget::setVisible(visible);
+}
+
+// Until then the model alone follows the board; the controls show it as it is then.
+void Console::Build() {
+    if (built())
+        return;
+    setFont(pixelFont(listPixels));
     auto* layout = new QVBoxLayout(this);
     chosenLabel_ = new QLabel;
     chosenLabel_->setObjectName(QStringLiteral("chosen"));
@@ -110,30 +146,9 @@ Console::Console() {
             [this](QTreeWidgetItem* item) { choose(item); });
     layout->addWidget(list_, 1);
 
-    for (const auto& component : Form1->Components()) {
-        if (auto* panel = dynamic_cast<TPanel*>(component.get()))
-            panel->OnChange = [this](TObject*) { follow(); };
-    }
-    Form1->SpeedButton1->OnChange = [this](TObject*) { follow(); };
-    Form1->Timer1->OnChange = [this](TObject*) { follow(); };
-
-    watcher_.addPath(QDir::currentPath());
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { rescanFolder(); });
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { rescanFolder(); });
-    if (QWindow* board = Form1->Widget()->windowHandle()) {
-        connect(board, &QWindow::windowStateChanged, this, [this] { keepOffBoardScreen(); });
-        connect(board, &QWindow::screenChanged, this, [this] { keepOffBoardScreen(); });
-    }
-    rescanFolder();
-}
-
-Console::~Console() {
-    for (const auto& component : Form1->Components()) {
-        if (auto* panel = dynamic_cast<TPanel*>(component.get()))
-            panel->OnChange = nullptr;
-    }
-    Form1->SpeedButton1->OnChange = nullptr;
-    Form1->Timer1->OnChange = nullptr;
+    showBoard();
+    showScore();
+    showAssociations();
 }
 
 // The board's arrangement: columns A and C on the left, B and D on the right, each
@@ -260,6 +275,7 @@ void Console::Toggle() {
 }
 
 void Console::Open() {
+    Build(); // before its place is chosen, as its controls bound its size
     if (isVisible()) {
         raise();
         activateWindow();
@@ -363,6 +379,8 @@ void Console::follow() {
 }
 
 void Console::showBoard() {
+    if (!built())
+        return;
     for (std::size_t i = 0; i < cells_.size(); ++i)
         cells_[i]->SetState(board_.cells[i]);
     for (const TeamButton& team : teamButtons_)
@@ -382,6 +400,8 @@ void Console::showBoard() {
 }
 
 void Console::showScore() {
+    if (!built())
+        return;
     int blue = 0;
     int red = 0;
     for (Team team : board_.columnWinners) {
@@ -412,6 +432,8 @@ void Console::showScore() {
 }
 
 void Console::showAssociations() {
+    if (!built())
+        return;
     const QString chosen = chosen_.fileName;
     // The list is made anew; the quiz master's place in it stays.
     const QTreeWidgetItem* current = list_->currentItem();

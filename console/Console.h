@@ -30,12 +30,18 @@ class CellWidget;
 // colours, the board's controls, the time left, the associations of the working
 // directory and the score. It follows the board (Form1) from its construction until
 // its destruction, also while hidden; build it after the board and destroy it before.
+// Its controls are made only when it is first shown (or by Build), so that a console
+// never opened costs the program's start nothing but its following.
 // It acts only through the board's own handlers, so it obeys the board's lock.
 // Closing it hides it; it never ends the program.
 class Console : public QWidget {
 public:
     Console();
     ~Console() override;
+
+    // Makes the controls now, showing the board as it is; once only.
+    void Build();
+    void setVisible(bool visible) override;
 
     // Opens the console (on a screen other than the board's where there is one), or
     // closes it when it is open.
@@ -52,6 +58,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    bool built() const { return list_ != nullptr; }
     void buildBoard(QGridLayout* grid);
     QPushButton* teamButton(Team team, const char* name, const char* panel, const QString& hint);
     void follow();

@@ -176,6 +176,9 @@ private slots:
         QTRY_COMPARE(Application->ActiveForm(), static_cast<TForm*>(Form1));
         FirstPaint = 0;
         console_ = std::make_unique<console::Console>();
+        // Most tests read the controls of a console never opened: made now, they
+        // follow the board from the start as an opened console's do.
+        console_->Build();
         Form1->OnConsoleKey = [this](TObject*) { console_->Toggle(); };
     }
 
@@ -185,24 +188,40 @@ private slots:
         dir_.reset();
     }
 
-    // Every row of the game tests' moves, played with the mouse on the board, seen
-    // through the console.
-    void seesTheBoard_data() {
+    // The game tests' moves, each row once more for a console opened (with F9) only
+    // after them when openedAfter is given.
+    static void moveRows(bool openedAfter) {
         QTest::addColumn<QString>("moves");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("startEnabled");
         QTest::addColumn<int>("timeLeft");
+        QTest::addColumn<bool>("openedAfter");
         for (const MoveRow& row : MoveRows) {
-            QTest::newRow(row.name)
-                << QString(row.moves) << QString(row.expected) << row.startEnabled << row.timeLeft;
+            QTest::newRow(row.name) << QString(row.moves) << QString(row.expected)
+                                    << row.startEnabled << row.timeLeft << false;
+            if (openedAfter)
+                QTest::addRow("%s, opened after", row.name)
+                    << QString(row.moves) << QString(row.expected) << row.startEnabled
+                    << row.timeLeft << true;
         }
     }
+
+    // Every row of the game tests' moves, played with the mouse on the board, seen
+    // through the console: one open all along, and one never opened before (its
+    // controls not made yet) that shows the board and the evening at once when F9
+    // opens it.
+    void seesTheBoard_data() { moveRows(true); }
 
     void seesTheBoard() {
         QFETCH(QString, moves);
         QFETCH(QString, expected);
         QFETCH(bool, startEnabled);
         QFETCH(int, timeLeft);
+        QFETCH(bool, openedAfter);
+        if (openedAfter) {
+            console_.reset();
+            console_ = std::make_unique<console::Console>();
+        }
         WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
         Form1->Edit1->SetText("pojmovi1.txt");
         Form1->SpeedButton1Click(nullptr);
@@ -218,16 +237,25 @@ private slots:
                 QTest::mouseClick(BoardPanel(PanelOfMove(move))->Widget(), Qt::LeftButton);
             }
         }
+        if (openedAfter) {
+            QVERIFY(!console_->findChild<QLabel*>("time"));
+            Word f9 = 120;
+            Form1->FormKeyDown(Form1, f9, 0);
+            QVERIFY(console_->isVisible());
+        }
 
         QCOMPARE(board(), expected);
         QCOMPARE(consoleBoard(), expected);
         QCOMPARE(control<QPushButton>("start")->isEnabled(), startEnabled);
         QCOMPARE(text("time"), console::MinutesSeconds(timeLeft));
+        QVERIFY(text("score:evening")
+                    .contains(
+                        QString("Odigrano igara: <b>%1<").arg(console_->Evening().GamesPlayed())));
     }
 
     // The same rows played wholly from the console leave the board as the mouse on
     // the board does.
-    void playsTheBoard_data() { seesTheBoard_data(); }
+    void playsTheBoard_data() { moveRows(false); }
 
     void playsTheBoard() {
         QFETCH(QString, moves);
@@ -662,6 +690,30 @@ private slots:
                                     .arg(score.ColumnsWon(Team::Red));
         QCOMPARE(counted, expected);
         QVERIFY(text("score:evening").contains("Odigrano igara: <b>" + counted.section(' ', 0, 0)));
+    }
+
+    // A console not opened yet counts the evening's games all the same, and shows
+    // them when F9 opens it.
+    void eveningBeforeOpening() {
+        console_.reset();
+        console_ = std::make_unique<console::Console>();
+        WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
+        Form1->Edit1->SetText("pojmovi1.txt");
+        Form1->SpeedButton1Click(nullptr);
+        Form1->Timer1->SetInterval(3600 * 1000);
+        for (const char* move : {"blue:A", "red:B", "blue:final"})
+            QTest::mouseClick(BoardPanel(PanelOfMove(move))->Widget(), Qt::LeftButton);
+
+        const auto& score = console_->Evening();
+        QCOMPARE(score.GamesPlayed(), 1);
+        QCOMPARE(score.FinalsWon(Team::Blue), 1);
+        QCOMPARE(score.ColumnsWon(Team::Blue), 3);
+        QCOMPARE(score.ColumnsWon(Team::Red), 1);
+        Word f9 = 120;
+        Form1->FormKeyDown(Form1, f9, 0);
+        QVERIFY(console_->isVisible());
+        QVERIFY(text("score:evening").contains("Odigrano igara: <b>1<"));
+        QCOMPARE(text("phase"), QString("Konacno resenje: plavi"));
     }
 
     // The current game's score, and the evening's count started again: the game on
