@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/BoardReading.h"
 
-#include "board/GameState.h"
 #include "board/Cells.h"
+#include "board/GameState.h"
 #include "platform/QtBridge.h"
 
 #include <QPalette>
