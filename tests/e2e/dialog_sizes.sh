@@ -45,10 +45,7 @@ for entry in "${dialogs[@]}"; do
     e2e_log "$caption: outer size $outer, as described"
     e2e_focus "$win"
     e2e_key alt+F4
-    while xwininfo -id "$win" 2>/dev/null | grep -q 'Map State: IsViewable'; do
-        e2e_before "$deadline" || e2e_fail "$caption still shown after alt+F4"
-        e2e_poll_pause
-    done
+    e2e_wait_hidden "$win" "$caption, after alt+F4,"
 done
 
 status=$(e2e_stop_app "$E2E_TIMEOUT")

@@ -347,6 +347,36 @@ e2e_wait_window() {
 }
 
 # e2e_window_names : the names of all visible windows, one a line.
+# e2e_wait_window_narrower NAME WIDTH : waits for a shown window of that name whose
+# client area is narrower than WIDTH (a message box or the exit confirmation shares the
+# board's name) and prints its id.
+e2e_wait_window_narrower() {
+    local deadline id width
+    deadline=$(e2e_deadline)
+    while e2e_before "$deadline"; do
+        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+            width=$(xwininfo -id "$id" 2>/dev/null | awk '/^ *Width:/ {print $2}')
+            if [[ -n $width ]] && ((width < $2)); then
+                echo "$id"
+                return 0
+            fi
+        done
+        e2e_app_running || e2e_fail "the program ended while waiting for '$1'"
+        e2e_poll_pause
+    done
+    e2e_fail "no window '$1' narrower than $2 px; visible: $(e2e_window_names | paste -sd, -)"
+}
+
+# e2e_wait_hidden WIN WHAT : waits until the window is no longer shown.
+e2e_wait_hidden() {
+    local deadline
+    deadline=$(e2e_deadline)
+    while xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+        e2e_before "$deadline" || e2e_fail "$2 still shown after $E2E_TIMEOUT s"
+        e2e_poll_pause
+    done
+}
+
 e2e_window_names() {
     local id
     for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do

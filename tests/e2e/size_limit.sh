@@ -30,24 +30,6 @@ records() {
     done
 }
 
-# Waits for the narrow window the message box is (it has the board's name).
-wait_message_box() {
-    local deadline id width
-    deadline=$(e2e_deadline)
-    while e2e_before "$deadline"; do
-        for id in $(xdotool search --onlyvisible --name '^Zazezovovad$' 2>/dev/null || true); do
-            width=$(xwininfo -id "$id" 2>/dev/null | awk '/^ *Width:/ {print $2}')
-            if [[ -n $width ]] && ((width < 600)); then
-                echo "$id"
-                return 0
-            fi
-        done
-        e2e_app_running || e2e_fail "the program ended after the write (status $(cat "$E2E_TMP/exit.$E2E_APP_PID"))"
-        e2e_poll_pause
-    done
-    e2e_fail "no message box after the write; visible: $(e2e_window_names | paste -sd, -)"
-}
-
 type_into() { # WIN X Y TEXT
     e2e_click "$1" "$2" "$3"
     e2e_key ctrl+a
@@ -78,7 +60,7 @@ done
 type_into "$editor" $((568 + 16)) $((360 + 12)) 3
 e2e_click "$editor" $((464 + 68)) $((400 + 12)) # ZAPIŠI u datoteku
 
-box=$(wait_message_box)
+box=$(e2e_wait_window_narrower Zazezovovad 600) # the box has the board's name
 e2e_log "message box after the write: $(e2e_keep_screenshot write-error)"
 e2e_app_running || e2e_fail "the program ended"
 cmp "$workdir/pojmovi3.txt" "$E2E_TMP/old3.txt" >&2 || e2e_fail "pojmovi3.txt changed"
@@ -86,11 +68,7 @@ listing=$(ls -A "$workdir")
 [[ $listing == pojmovi3.txt ]] || e2e_fail "the folder holds more than pojmovi3.txt: $listing"
 e2e_focus "$box"
 e2e_key Return
-deadline=$(e2e_deadline)
-while xwininfo -id "$box" 2>/dev/null | grep -q 'Map State: IsViewable'; do
-    e2e_before "$deadline" || e2e_fail "the message box is still shown"
-    e2e_poll_pause
-done
+e2e_wait_hidden "$box" "the message box"
 e2e_app_running || e2e_fail "the program ended after the message box"
 
 # The limit lifted, the same write stores what the boxes still hold.

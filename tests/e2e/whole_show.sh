@@ -48,35 +48,6 @@ expected_file() {
     done
 }
 
-# A window of the program, found by name; with a third argument, only one whose client
-# area is narrower than that (the confirmation shares the board's name).
-window_narrower() { # NAME WIDTH
-    local deadline id width
-    deadline=$(e2e_deadline)
-    while e2e_before "$deadline"; do
-        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
-            width=$(xwininfo -id "$id" 2>/dev/null | awk '/^ *Width:/ {print $2}')
-            if [[ -n $width ]] && ((width < $2)); then
-                echo "$id"
-                return 0
-            fi
-        done
-        e2e_app_running || e2e_fail "the program ended while waiting for '$1'"
-        e2e_poll_pause
-    done
-    e2e_fail "no window '$1' narrower than $2 px; visible: $(e2e_window_names | paste -sd, -)"
-}
-
-# Waits until the window is no longer shown.
-wait_hidden() { # WIN WHAT
-    local deadline
-    deadline=$(e2e_deadline)
-    while xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; do
-        e2e_before "$deadline" || e2e_fail "$2 still shown after $E2E_TIMEOUT s"
-        e2e_poll_pause
-    done
-}
-
 # "W H X Y": the client size and position of a window, and "L R T B" its frame.
 client_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -145,20 +116,20 @@ cmp "$workdir/pojmovi7.txt" "$E2E_TMP/expected7.txt" >&2 ||
     e2e_fail "pojmovi7.txt differs from the typed terms: $(od -c "$workdir/pojmovi7.txt" | head -n 8)"
 e2e_log "pojmovi7.txt holds the 21 typed terms in Windows-1250"
 e2e_click "$editor" $((656 + 36)) $((408 + 16)) # Izlaz
-wait_hidden "$editor" "the editor"
+e2e_wait_hidden "$editor" "the editor"
 
 # --- F6 chooses association 7, F7 sets the duration, START.
 board_keys F6
 choice=$(e2e_wait_window "Izbor zazezovovad")
 type_into "$choice" $((136 + 36)) $((80 + 14)) 7
 e2e_click "$choice" $((112 + 56)) $((136 + 16))
-wait_hidden "$choice" "the association choice"
+e2e_wait_hidden "$choice" "the association choice"
 
 board_keys F7
 durationbox=$(e2e_wait_window Vreme)
 type_into "$durationbox" $((304 + 24)) $((56 + 14)) "$duration"
 e2e_click "$durationbox" $((192 + 52)) $((112 + 16))
-wait_hidden "$durationbox" "the duration dialog"
+e2e_wait_hidden "$durationbox" "the duration dialog"
 
 e2e_click "$board" $((488 + 32)) $((660 + 16)) # START
 started=$(date +%s)
@@ -196,7 +167,7 @@ board_keys F1
 help=$(e2e_wait_window Help)
 e2e_focus "$help"
 e2e_key alt+F4
-wait_hidden "$help" "the help window"
+e2e_wait_hidden "$help" "the help window"
 e2e_app_running || e2e_fail "closing the help window ended the program"
 
 # --- "Window" off: full screen without a frame; on again: the window at its place.
@@ -219,15 +190,15 @@ wait_windowed '"Window" checked again'
 
 # --- Esc: "Kraj ?" answered "NE"; the program goes on.
 board_keys Escape
-confirm=$(window_narrower Zazezovovad 600)
+confirm=$(e2e_wait_window_narrower Zazezovovad 600)
 e2e_click "$confirm" $((228 + 36)) $((88 + 12)) # NE
-wait_hidden "$confirm" "the exit confirmation"
+e2e_wait_hidden "$confirm" "the exit confirmation"
 e2e_app_running || e2e_fail "the program ended after NE"
 e2e_wait_pixel "$board" 106 50 "$silver"
 
 # --- The board's close box: "Kraj ?" again, answered "DA".
 board_keys alt+F4
-confirm=$(window_narrower Zazezovovad 600)
+confirm=$(e2e_wait_window_narrower Zazezovovad 600)
 e2e_click "$confirm" $((133 + 36)) $((88 + 12)) # DA
 status=$(e2e_wait_exit "$E2E_APP_PID")
 [[ $status == 0 ]] || e2e_fail "after DA the program ended with status $status"

@@ -2,18 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The board as the game tests see it: a compact notation of its state, and the table of
-// moves that the game tests play on the board and the console tests play through the
-// console.
+// The board as the game tests see it: a settled fresh start, START and ticks by hand, a
+// compact notation of its state, and the table of moves that the game tests play on the board and
+// the console tests play through the console.
 
 #include "Fixture.h"
 
+#include "board/GameState.h"
 #include "board/Unit1.h"
+#include "platform/Application.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QDir>
 #include <QHash>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -23,6 +30,38 @@ const char* const placeholders[21] = {"A1", "A2", "A3", "A4", "B1", "B2", "B3",
 
 inline QByteArray caption(int n) {
     return QByteArray::fromStdString(BoardPanel(n)->Caption());
+}
+
+// A fresh start of the program in a new empty folder, made the working directory:
+// start-up ends with the board activated, reset and locked, and the first paint's reset
+// belongs to start-up too, so it must not land in the middle of a test. Call from
+// init(); the caller keeps the folder and goes back home in cleanup().
+inline void StartInNewFolder(std::unique_ptr<QTemporaryDir>& folder) {
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    QVERIFY(QDir::setCurrent(folder->path()));
+    FreshProgram();
+    QTRY_COMPARE(Application->ActiveForm(), static_cast<TForm*>(Form1));
+    FirstPaint = 0;
+}
+
+// START on the named file, and no real ticks afterwards: the test ticks itself.
+inline void start(const QByteArray& fileName) {
+    Form1->Edit1->SetText(fileName.toStdString());
+    Form1->SpeedButton1Click(nullptr);
+    Form1->Timer1->SetInterval(3600 * 1000);
+}
+
+inline void tick() {
+    Form1->Timer1Timer(nullptr);
+}
+
+// Panel1 to Panel32 lock and unlock together.
+inline QString lockState() {
+    int enabled = 0;
+    for (int n = 1; n <= 32; ++n)
+        enabled += BoardPanel(n)->Enabled();
+    return enabled == 32 ? "unlocked" : enabled == 0 ? "locked" : "partly locked";
 }
 
 // The board in a compact notation: the 16 clue cells in panel order (C and D run

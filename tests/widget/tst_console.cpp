@@ -34,10 +34,6 @@ using console::Team;
 
 namespace {
 
-void tick() {
-    Form1->Timer1Timer(nullptr);
-}
-
 // The control of the console that stands for a board cell or team button.
 QString controlOfPanel(int n) {
     if (n <= 21)
@@ -45,13 +41,6 @@ QString controlOfPanel(int n) {
     static const char* const buttons[] = {"blue:A", "red:A",  "blue:C", "red:C",      "blue:B",
                                           "red:B",  "blue:D", "red:D",  "blue:final", "red:final"};
     return buttons[n - 23];
-}
-
-QString lockState() {
-    int enabled = 0;
-    for (int n = 1; n <= 32; ++n)
-        enabled += BoardPanel(n)->Enabled();
-    return enabled == 32 ? "unlocked" : enabled == 0 ? "locked" : "partly locked";
 }
 
 } // namespace
@@ -159,6 +148,12 @@ class ConsoleTests : public QObject {
         QTest::keyClick(list, Qt::Key_Return);
     }
 
+    // A console that follows the board but has never been shown, so it has no controls.
+    void replaceWithUnopenedConsole() {
+        console_.reset();
+        console_ = std::make_unique<console::Console>();
+    }
+
     void startGame() {
         WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
         ChooseAssociation("1");
@@ -169,12 +164,9 @@ class ConsoleTests : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        FreshProgram();
-        QTRY_COMPARE(Application->ActiveForm(), static_cast<TForm*>(Form1));
-        FirstPaint = 0;
+        StartInNewFolder(dir_);
+        if (QTest::currentTestFailed())
+            return;
         console_ = std::make_unique<console::Console>();
         // Most tests read the controls of a console never opened: made now, they
         // follow the board from the start as an opened console's do.
@@ -219,13 +211,10 @@ private slots:
         QFETCH(int, timeLeft);
         QFETCH(bool, openedAfter);
         if (openedAfter) {
-            console_.reset();
-            console_ = std::make_unique<console::Console>();
+            replaceWithUnopenedConsole();
         }
         WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
-        Form1->Edit1->SetText("pojmovi1.txt");
-        Form1->SpeedButton1Click(nullptr);
-        Form1->Timer1->SetInterval(3600 * 1000);
+        start("pojmovi1.txt");
 
         for (const QString& move : moves.split(' ')) {
             if (move == "tick") {
@@ -695,12 +684,9 @@ private slots:
     // A console not opened yet counts the evening's games all the same, and shows
     // them when F9 opens it.
     void eveningBeforeOpening() {
-        console_.reset();
-        console_ = std::make_unique<console::Console>();
+        replaceWithUnopenedConsole();
         WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
-        Form1->Edit1->SetText("pojmovi1.txt");
-        Form1->SpeedButton1Click(nullptr);
-        Form1->Timer1->SetInterval(3600 * 1000);
+        start("pojmovi1.txt");
         for (const char* move : {"blue:A", "red:B", "blue:final"})
             QTest::mouseClick(BoardPanel(PanelOfMove(move))->Widget(), Qt::LeftButton);
 

@@ -35,25 +35,6 @@ QByteArrayList storedTerms() {
     return terms;
 }
 
-// START on the named file, and no real ticks afterwards: the test ticks itself.
-void start(const QByteArray& fileName) {
-    Form1->Edit1->SetText(fileName.toStdString());
-    Form1->SpeedButton1Click(nullptr);
-    Form1->Timer1->SetInterval(3600 * 1000);
-}
-
-void tick() {
-    Form1->Timer1Timer(nullptr);
-}
-
-// Panel1 to Panel32 lock and unlock together.
-QString lockState() {
-    int enabled = 0;
-    for (int n = 1; n <= 32; ++n)
-        enabled += BoardPanel(n)->Enabled();
-    return enabled == 32 ? "unlocked" : enabled == 0 ? "locked" : "partly locked";
-}
-
 // Plays one move on the board with the mouse, or ticks.
 void play(const QString& move) {
     if (move == "tick") {
@@ -77,16 +58,7 @@ class Game : public QObject {
     std::unique_ptr<QTemporaryDir> dir_;
 
 private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        FreshProgram();
-        // Start-up ends with the board activated, reset and locked; the first paint's
-        // reset belongs to start-up too and must not land in the middle of a test.
-        QTRY_COMPARE(Application->ActiveForm(), static_cast<TForm*>(Form1));
-        FirstPaint = 0;
-    }
+    void init() { StartInNewFolder(dir_); }
 
     void cleanup() {
         QDir::setCurrent(home_);
