@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The creation of the program's six windows, in their order.
 #include "app/Startup.h"
 
 #include "board/Unit1.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The creation of the program's six windows, in their order.
 #pragma once
 
 // Creates the program's six windows in their order: the board first, as the main

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Game.h"
+// The program's entry point: the display check, the windows, the message loop.
+#include "app/Program.h"
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 
@@ -10,7 +11,7 @@ int main(int, char** argv) {
     ExitUnlessDisplayOpens(argv[0]);
     TApplication application;
     try {
-        Game game;
+        Program program;
         Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

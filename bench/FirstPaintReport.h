@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reports the first paint of the widget it watches on a pipe, then ends the program.
 #pragma once
 
 #include <QEvent>

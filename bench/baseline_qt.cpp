@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-
 // The baseline of the benchmarks: a bare Qt Widgets program, linking no game code and
 // not Qt Svg, with as many plain widgets as the game's six windows hold, each a label
 // with a word of text (a baseline that drew no text would skip loading the font system,

@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-
 // Accuracy of the countdown's clock, the board's TTimer at its 1000 ms interval, in
 // absolute terms: tick k is due k seconds after the timer starts; each tick's lateness
 // is its offset, and the figures are the largest offset and the drift per tick (the

@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-
 // Start-up cost of the game against the bare Qt program baseline_qt (same number of
 // plain widgets with text; no game code, no Qt Svg), started as the program starts
 // (the quiz master's console included): time from process start to the end
@@ -11,7 +10,7 @@
 // Run: bench_startup [ROUNDS [RUNS]]   (default 5 rounds of 7)
 
 #include "FirstPaintReport.h"
-#include "app/Game.h"
+#include "app/Program.h"
 #include "board/Unit1.h"
 #include "platform/Application.h"
 
@@ -30,7 +29,7 @@ namespace {
 
 int runGame(int pipe) {
     TApplication application;
-    Game game;
+    Program program;
     FirstPaintReport report(pipe);
     Form1->Widget()->installEventFilter(&report);
     Application->Run();

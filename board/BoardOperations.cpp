@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board operations: reset, lock, unlock and the canvas colours.
 #include "board/Cells.h"
 #include "board/GameState.h"
 

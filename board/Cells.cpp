@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The tables of the board's cells and team squares.
 #include "board/Cells.h"
+
+#include <algorithm>
 
 const std::array<BoardCell, 21> BoardCells = {{
     {&TForm1::Panel1, &TForm1::Panel33, "A1"},  {&TForm1::Panel2, &TForm1::Panel34, "A2"},
@@ -15,3 +18,22 @@ const std::array<BoardCell, 21> BoardCells = {{
     {&TForm1::Panel19, &TForm1::Panel51, "C"},  {&TForm1::Panel20, &TForm1::Panel52, "D"},
     {&TForm1::Panel21, &TForm1::Panel53, ""},
 }};
+
+const std::array<TeamSquare, 10> TeamSquares = {{
+    {&TForm1::Panel23, Team::Blue, 0},
+    {&TForm1::Panel24, Team::Red, 0},
+    {&TForm1::Panel25, Team::Blue, 2},
+    {&TForm1::Panel26, Team::Red, 2},
+    {&TForm1::Panel27, Team::Blue, 1},
+    {&TForm1::Panel28, Team::Red, 1},
+    {&TForm1::Panel29, Team::Blue, 3},
+    {&TForm1::Panel30, Team::Red, 3},
+    {&TForm1::Panel31, Team::Blue, FinalSolution},
+    {&TForm1::Panel32, Team::Red, FinalSolution},
+}};
+
+const TeamSquare& SquareOf(Team team, int award) {
+    return *std::find_if(TeamSquares.begin(), TeamSquares.end(), [&](const TeamSquare& square) {
+        return square.team == team && square.award == award;
+    });
+}

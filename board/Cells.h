@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board's cells and team squares as data: which store cell feeds a cell, what a cell
+// shows unopened, which team and column a square awards, and who holds a cell.
 #pragma once
 
+#include "board/Team.h"
 #include "board/Unit1.h"
 
 #include <array>
@@ -32,9 +35,27 @@ inline constexpr Column ColumnB = {4, 17};
 inline constexpr Column ColumnC = {8, 18};
 inline constexpr Column ColumnD = {12, 19};
 inline constexpr std::array<Column, 4> Columns = {ColumnA, ColumnB, ColumnC, ColumnD};
+inline constexpr std::array<char, 4> ColumnLetters = {'A', 'B', 'C', 'D'};
 inline constexpr int FinalCell = 20;
 
 // A cell counts as won only when its background is exactly a team's colour.
 inline bool IsWon(const TPanel* cell) {
-    return cell->Color() == clAqua || cell->Color() == clRed;
+    return TeamOf(cell->Color()) != Team::None;
 }
+
+// What a team square awards: a column (0 to 3 for A to D) or the final solution.
+inline constexpr int FinalSolution = 4;
+
+// The ten team squares, Panel23 to Panel32 in panel order. Note that the squares of
+// columns B and C are not in column order on the board: Panel25 awards column C.
+struct TeamSquare {
+    TPanel* const TForm1::*panel;
+    Team team;
+    int award; // a column index, or FinalSolution
+
+    TPanel* Panel() const { return Form1->*panel; }
+};
+extern const std::array<TeamSquare, 10> TeamSquares;
+
+// The square that gives the award (0 to FinalSolution) to the team (Blue or Red).
+const TeamSquare& SquareOf(Team team, int award);

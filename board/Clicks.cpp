@@ -1,18 +1,19 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Opening clues and awarding columns and the final solution: the board's 26 click handlers.
 #include "board/Cells.h"
 
 #include <optional>
 
 namespace {
 
-struct Team {
+struct TeamColours {
     TColor background;
     std::optional<TColor> columnFont; // a blue column award keeps the font colour
     TColor finalFont;
 };
-constexpr Team Blue = {clAqua, std::nullopt, clBlack};
-constexpr Team Red = {clRed, clWhite, clWhite};
+constexpr TeamColours blueColours = {clAqua, std::nullopt, clBlack};
+constexpr TeamColours redColours = {clRed, clWhite, clWhite};
 
 void showTerm(const BoardCell& cell) {
     cell.Cell()->SetCaption(cell.Store()->Caption());
@@ -26,7 +27,7 @@ void openClue(int index) {
 }
 
 // The whole column in the team's colours, whoever held it before.
-void awardColumn(const Column& column, const Team& team) {
+void awardColumn(const Column& column, const TeamColours& team) {
     const BoardCell& columnCell = BoardCells[column.columnCell];
     const int end = column.firstClue + CluesPerColumn;
     if (team.columnFont) {
@@ -42,14 +43,14 @@ void awardColumn(const Column& column, const Team& team) {
     columnCell.Cell()->SetColor(team.background);
 }
 
-void takeCell(const BoardCell& cell, const Team& team) {
+void takeCell(const BoardCell& cell, const TeamColours& team) {
     cell.Cell()->SetColor(team.background);
     cell.Cell()->Font()->SetColor(team.finalFont);
     showTerm(cell);
 }
 
 // Everything no team has won goes to the team, the final cell always; the game ends.
-void awardFinal(const Team& team) {
+void awardFinal(const TeamColours& team) {
     for (int i = 0; i < PlayedCellCount; ++i) {
         if (!IsWon(BoardCells[i].Cell()))
             takeCell(BoardCells[i], team);
@@ -57,6 +58,14 @@ void awardFinal(const Team& team) {
     takeCell(BoardCells[FinalCell], team);
     Form1->Timer1->SetEnabled(false);
     Form1->SpeedButton1->SetEnabled(false);
+}
+
+void award(const TeamSquare& square) {
+    const TeamColours& colours = square.team == Team::Blue ? blueColours : redColours;
+    if (square.award == FinalSolution)
+        awardFinal(colours);
+    else
+        awardColumn(Columns[square.award], colours);
 }
 
 } // namespace
@@ -110,34 +119,34 @@ void TForm1::Panel16Click(TObject*) {
     openClue(15);
 }
 
+// Each square awards what the table of team squares says, Panel23 first.
 void TForm1::Panel23Click(TObject*) {
-    awardColumn(ColumnA, Blue);
+    award(TeamSquares[0]);
 }
 void TForm1::Panel24Click(TObject*) {
-    awardColumn(ColumnA, Red);
+    award(TeamSquares[1]);
 }
 void TForm1::Panel25Click(TObject*) {
-    awardColumn(ColumnC, Blue);
+    award(TeamSquares[2]);
 }
 void TForm1::Panel26Click(TObject*) {
-    awardColumn(ColumnC, Red);
+    award(TeamSquares[3]);
 }
 void TForm1::Panel27Click(TObject*) {
-    awardColumn(ColumnB, Blue);
+    award(TeamSquares[4]);
 }
 void TForm1::Panel28Click(TObject*) {
-    awardColumn(ColumnB, Red);
+    award(TeamSquares[5]);
 }
 void TForm1::Panel29Click(TObject*) {
-    awardColumn(ColumnD, Blue);
+    award(TeamSquares[6]);
 }
 void TForm1::Panel30Click(TObject*) {
-    awardColumn(ColumnD, Red);
+    award(TeamSquares[7]);
 }
-
 void TForm1::Panel31Click(TObject*) {
-    awardFinal(Blue);
+    award(TeamSquares[8]);
 }
 void TForm1::Panel32Click(TObject*) {
-    awardFinal(Red);
+    award(TeamSquares[9]);
 }

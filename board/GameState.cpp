@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The values that the board and its commands share, at their start values.
 #include "board/GameState.h"
+
+#include "store/RecordNames.h"
 
 namespace {
 constexpr int initialGameDuration = 300;
@@ -11,7 +14,7 @@ int TimeLeft = 0;
 int LoadCounter = 0;
 int FirstPaint = 1;
 int AppInactive = 1;
-const AnsiString FilePrefix = "pojmovi";
+const AnsiString FilePrefix(store::AssociationPrefix);
 
 void RestoreInitialGameState() {
     GameDuration = initialGameDuration;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The values that the board and its commands share for the whole run.
 #pragma once
 
 #include "platform/Text.h"

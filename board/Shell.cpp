@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board's shell: window mode, activation, paint, the keyboard commands and the ways out.
 #include "board/GameState.h"
 #include "board/Unit1.h"
 #include "dialogs/Unit2.h"
@@ -9,8 +10,6 @@
 #include "dialogs/prekid.h"
 #include "platform/Application.h"
 #include "store/AssociationFile.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -36,14 +35,17 @@ void resetAndLock() {
     LockBoard();
 }
 
-// Asks "Kraj ?"; "DA" ends the program at once. Any other answer leaves the board
-// reset and locked, with START disabled until F6 or F7.
+// Asks "Kraj ?"; "DA" ends the program as soon as the handler returns, with nothing
+// more done or drawn. Any other answer leaves the board reset and locked, with START
+// disabled until F6 or F7.
 void confirmExit(bool& answeredYes) {
     Form1->Timer1->SetEnabled(false);
     Form5->ShowModal();
     answeredYes = Form5->CheckBox1->Checked();
-    if (answeredYes)
-        std::exit(0);
+    if (answeredYes) {
+        Application->Terminate();
+        return;
+    }
     ResetCanvasColours();
     ResetBoard();
     LockBoard();

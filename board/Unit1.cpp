@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board window made from its description, its handlers bound by name.
 #include "board/Unit1.h"
 
 TForm1* Form1 = nullptr;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board window, its controls and handlers, and the board operations.
 #pragma once
 
 #include "platform/CheckBox.h"
@@ -86,11 +87,11 @@ public:
     // The selected association's file name; never shown.
     TEdit* const Edit1 = Find<TEdit>("Edit1");
 
-    // The game.
+    // A game: START and the countdown (Countdown.cpp).
     void SpeedButton1Click(TObject* Sender);
     void Timer1Timer(TObject* Sender);
 
-    // Opening a clue.
+    // Opening a clue (Clicks.cpp).
     void Panel1Click(TObject* Sender);
     void Panel2Click(TObject* Sender);
     void Panel3Click(TObject* Sender);
@@ -107,7 +108,8 @@ public:
     void Panel14Click(TObject* Sender);
     void Panel15Click(TObject* Sender);
     void Panel16Click(TObject* Sender);
-    // Awarding a column to the blue (odd) or red (even) team.
+    // Awarding a column or the final solution (Clicks.cpp); which square awards what
+    // to whom is the table TeamSquares (Cells.cpp).
     void Panel23Click(TObject* Sender);
     void Panel24Click(TObject* Sender);
     void Panel25Click(TObject* Sender);
@@ -116,11 +118,10 @@ public:
     void Panel28Click(TObject* Sender);
     void Panel29Click(TObject* Sender);
     void Panel30Click(TObject* Sender);
-    // Awarding the final solution.
     void Panel31Click(TObject* Sender);
     void Panel32Click(TObject* Sender);
 
-    // The window's mode, activation, keys and ways out.
+    // The window's mode, activation, paint, keys and ways out (Shell.cpp).
     void FormCreate(TObject* Sender);
     void AppActivate(TObject* Sender);
     void AppDeactivate(TObject* Sender);
@@ -138,7 +139,8 @@ public:
 
 extern TForm1* Form1;
 
-// Board operations, working on Form1 and the shared game state.
+// Board operations, working on Form1 and the shared game state (BoardOperations.cpp,
+// the loader and the reveal in Countdown.cpp, the choice in Shell.cpp).
 
 // Every board cell back to its placeholder on silver with black text, the
 // countdown stopped, TimeLeft and the progress bar's maximum set to GameDuration.

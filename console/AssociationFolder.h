@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The association files of the working directory, as the console lists them.
 #pragma once
 
 #include "console/BoardReading.h"

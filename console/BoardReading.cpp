@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board as the console reads it: every cell's term and colours, the phase, the time.
 #include "console/BoardReading.h"
 
 #include "board/Cells.h"
@@ -12,23 +13,19 @@ namespace console {
 
 namespace {
 
-Team teamOf(const TPanel* cell) {
-    return cell->Color() == clAqua ? Team::Blue : cell->Color() == clRed ? Team::Red : Team::None;
-}
-
 Phase phaseOfBoard() {
     if (Form1->Timer1->Enabled())
         return Phase::Running;
-    const TColor final = BoardCells[FinalCell].Cell()->Color();
-    if (final == clAqua || final == clRed)
+    const TPanel* final = BoardCells[FinalCell].Cell();
+    if (IsWon(final))
         return Phase::WonByFinal;
-    return final == clYellow ? Phase::TimeUp : Phase::WaitingForStart;
+    return final->Color() == clYellow ? Phase::TimeUp : Phase::WaitingForStart;
 }
 
 } // namespace
 
-BoardState ReadBoard(const AssociationTerms& chosen) {
-    BoardState state;
+BoardSnapshot ReadBoard(const AssociationTerms& chosen) {
+    BoardSnapshot state;
     const QPalette palette;
     state.locked = !Form1->Panel1->Enabled();
     for (std::size_t i = 0; i < BoardCells.size(); ++i) {
@@ -48,8 +45,8 @@ BoardState ReadBoard(const AssociationTerms& chosen) {
             shown.term = ToQString(board.Store()->Caption());
     }
     for (std::size_t c = 0; c < Columns.size(); ++c)
-        state.columnWinners[c] = teamOf(BoardCells[Columns[c].columnCell].Cell());
-    state.finalWinner = teamOf(BoardCells[FinalCell].Cell());
+        state.columnWinners[c] = TeamOf(BoardCells[Columns[c].columnCell].Cell()->Color());
+    state.finalWinner = TeamOf(BoardCells[FinalCell].Cell()->Color());
     state.phase = phaseOfBoard();
     state.startEnabled = Form1->SpeedButton1->Enabled();
     state.timeLeft = TimeLeft;

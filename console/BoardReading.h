@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board as the console reads it: every cell's term and colours, the phase, the time.
 #pragma once
+
+#include "board/Team.h"
 
 #include <QColor>
 #include <QString>
@@ -9,7 +12,6 @@
 
 namespace console {
 
-enum class Team { None, Blue, Red };
 enum class Phase { WaitingForStart, Running, TimeUp, WonByFinal };
 
 // The 21 terms of an association as its file gives them, or why there are none.
@@ -32,7 +34,7 @@ struct CellState {
 };
 
 // Everything the console shows of the board, derived from the board's controls alone.
-struct BoardState {
+struct BoardSnapshot {
     std::array<CellState, 21> cells{};
     std::array<Team, 4> columnWinners{}; // columns A to D
     Team finalWinner = Team::None;
@@ -46,6 +48,6 @@ struct BoardState {
 // Reads the board now. While the board is locked its unopened cells show the terms
 // of the chosen association (START loads that file next); otherwise the terms that
 // the board loaded.
-BoardState ReadBoard(const AssociationTerms& chosen);
+BoardSnapshot ReadBoard(const AssociationTerms& chosen);
 
 } // namespace console

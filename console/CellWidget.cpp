@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// One board cell in the console, drawn with its term at all times.
 #include "console/CellWidget.h"
 
 #include <QMouseEvent>

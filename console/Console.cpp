@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The quiz master's console (F9), a second window that follows and plays the board.
 #include "console/Console.h"
 
 #include "board/Cells.h"
@@ -46,7 +47,7 @@ QString teamName(Team team) {
     return team == Team::Blue ? QStringLiteral("plavi") : QStringLiteral("crveni");
 }
 
-QString phaseText(const BoardState& board) {
+QString phaseText(const BoardSnapshot& board) {
     switch (board.phase) {
     case Phase::Running:
         return QStringLiteral("Igra traje");
@@ -74,6 +75,17 @@ QString teamStyle(const QColor& colour) {
 }
 
 } // namespace
+
+QString CellControlName(int cell) {
+    const QString tag = QString::fromLatin1(BoardCells[cell].placeholder);
+    return QStringLiteral("cell:") + (tag.isEmpty() ? QStringLiteral("final") : tag);
+}
+
+QString ControlNameOf(const TeamSquare& square) {
+    return (square.team == Team::Blue ? QStringLiteral("blue:") : QStringLiteral("red:")) +
+           (square.award == FinalSolution ? QStringLiteral("final")
+                                          : QString(QChar(ColumnLetters[square.award])));
+}
 
 Console::Console() {
     setObjectName(QStringLiteral("console"));
@@ -158,9 +170,7 @@ void Console::buildBoard(QGridLayout* grid) {
     for (std::size_t i = 0; i < BoardCells.size(); ++i) {
         auto* cell = new CellWidget;
         cell->setFont(cellFont);
-        const QString tag = QString::fromLatin1(BoardCells[i].placeholder);
-        cell->setObjectName(QStringLiteral("cell:") +
-                            (tag.isEmpty() ? QStringLiteral("final") : tag));
+        cell->setObjectName(CellControlName(static_cast<int>(i)));
         if (static_cast<int>(i) < ClueCellCount) {
             TPanel* panel = BoardCells[i].Cell();
             cell->SetOnClick([panel] { panel->Click(); });
@@ -180,19 +190,20 @@ void Console::buildBoard(QGridLayout* grid) {
     grid->addWidget(cells_[ColumnD.columnCell], 7, right);
     grid->addWidget(cells_[FinalCell], 5, middle);
 
-    grid->addWidget(teamButton(Team::Blue, "blue:A", "Panel23", "kolona A"), 4, 0);
-    grid->addWidget(teamButton(Team::Red, "red:A", "Panel24", "kolona A"), 4, 1);
-    grid->addWidget(teamButton(Team::Blue, "blue:C", "Panel25", "kolona C"), 7, 0);
-    grid->addWidget(teamButton(Team::Red, "red:C", "Panel26", "kolona C"), 7, 1);
-    grid->addWidget(teamButton(Team::Red, "red:B", "Panel28", "kolona B"), 4, 5);
-    grid->addWidget(teamButton(Team::Blue, "blue:B", "Panel27", "kolona B"), 4, 6);
-    grid->addWidget(teamButton(Team::Red, "red:D", "Panel30", "kolona D"), 7, 5);
-    grid->addWidget(teamButton(Team::Blue, "blue:D", "Panel29", "kolona D"), 7, 6);
+    // Beside each column cell the blue square outside, the red one inside, as on the board.
     auto* finals = new QHBoxLayout;
     finals->setSpacing(10);
     finals->addStretch();
-    finals->addWidget(teamButton(Team::Blue, "blue:final", "Panel31", "konacno resenje"));
-    finals->addWidget(teamButton(Team::Red, "red:final", "Panel32", "konacno resenje"));
+    for (const TeamSquare& square : TeamSquares) {
+        QPushButton* button = teamButton(square);
+        const bool blue = square.team == Team::Blue;
+        if (square.award == FinalSolution)
+            finals->addWidget(button);
+        else if (square.award % 2 == 0) // A and C, on the left
+            grid->addWidget(button, square.award == 0 ? 4 : 7, blue ? 0 : 1);
+        else
+            grid->addWidget(button, square.award == 1 ? 4 : 7, blue ? 6 : 5);
+    }
     finals->addStretch();
     grid->addLayout(finals, 6, middle);
 
@@ -251,17 +262,20 @@ void Console::buildBoard(QGridLayout* grid) {
     grid->setColumnStretch(right, 1);
 }
 
-QPushButton* Console::teamButton(Team team, const char* name, const char* panel,
-                                 const QString& hint) {
+QPushButton* Console::teamButton(const TeamSquare& square) {
     auto* button = new QPushButton;
-    button->setObjectName(QString::fromLatin1(name));
+    button->setObjectName(ControlNameOf(square));
+    const QString award = square.award == FinalSolution
+                              ? QStringLiteral("konacno resenje")
+                              : QStringLiteral("kolona ") + QChar(ColumnLetters[square.award]);
     button->setToolTip(
-        (team == Team::Blue ? QStringLiteral("Plavi: ") : QStringLiteral("Crveni: ")) + hint);
-    button->setStyleSheet(teamStyle(team == Team::Blue ? blueTeam : redTeam));
+        (square.team == Team::Blue ? QStringLiteral("Plavi: ") : QStringLiteral("Crveni: ")) +
+        award);
+    button->setStyleSheet(teamStyle(square.team == Team::Blue ? blueTeam : redTeam));
     button->setFocusPolicy(Qt::NoFocus);
     const int side = cells_[0]->sizeHint().height();
     button->setFixedSize(side, side);
-    auto* twin = dynamic_cast<TPanel*>(Form1->FindComponent(panel));
+    TPanel* twin = square.Panel();
     connect(button, &QPushButton::clicked, this, [twin] { twin->Click(); });
     teamButtons_.push_back({button, twin});
     return button;

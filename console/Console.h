@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The quiz master's console (F9), a second window that follows and plays the board.
 #pragma once
 
 #include "console/AssociationFolder.h"
 #include "console/BoardReading.h"
 #include "console/EveningScore.h"
-#include "console/Placement.h"
+#include "console/ScreenChoice.h"
 
 #include <QFileSystemWatcher>
 #include <QWidget>
@@ -21,8 +22,14 @@ class QPushButton;
 class TPanel;
 class QTreeWidget;
 class QTreeWidgetItem;
+struct TeamSquare;
 
 namespace console {
+
+// The names of the console's controls that stand for the board's: a cell by its index in
+// the board's cells ("cell:A1", "cell:final"), a team square ("blue:A", "red:final").
+QString CellControlName(int cell);
+QString ControlNameOf(const TeamSquare& square);
 
 class CellWidget;
 
@@ -48,7 +55,7 @@ public:
     void Toggle();
     void Open();
 
-    const BoardState& Board() const { return board_; }
+    const BoardSnapshot& Board() const { return board_; }
     const EveningScore& Evening() const { return evening_; }
     const std::vector<AssociationEntry>& Associations() const { return entries_; }
 
@@ -60,7 +67,7 @@ protected:
 private:
     bool built() const { return list_ != nullptr; }
     void buildBoard(QGridLayout* grid);
-    QPushButton* teamButton(Team team, const char* name, const char* panel, const QString& hint);
+    QPushButton* teamButton(const TeamSquare& square);
     void follow();
     void rescanFolder();
     void showBoard();
@@ -71,7 +78,7 @@ private:
     bool pressBoardKey(const QKeyEvent* event);
     void keepOffBoardScreen();
 
-    BoardState board_;
+    BoardSnapshot board_;
     AssociationTerms chosen_;
     std::vector<AssociationEntry> entries_;
     EveningScore evening_;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The evening's score: the games that ended, their columns and final solutions.
 #include "console/EveningScore.h"
 
 namespace console {
@@ -10,7 +11,7 @@ int indexOf(Team team) {
 }
 } // namespace
 
-void EveningScore::Follow(const BoardState& board) {
+void EveningScore::Follow(const BoardSnapshot& board) {
     const bool ended = board.phase == Phase::TimeUp || board.phase == Phase::WonByFinal;
     if (ended && !ended_) {
         counting_ = true;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The evening's score: the games that ended, their columns and final solutions.
 #pragma once
 
 #include "console/BoardReading.h"
@@ -15,7 +16,7 @@ namespace console {
 class EveningScore {
 public:
     // Follows the board after each change.
-    void Follow(const BoardState& board);
+    void Follow(const BoardSnapshot& board);
     // Starts the count again; a game that has already ended is not counted again.
     void Reset();
 

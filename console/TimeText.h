@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Seconds shown as minutes and seconds.
 #pragma once
 
 #include <QString>

@@ -1,22 +1,19 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The association editor (F8): writing and reading the 21 terms of a number.
 #include "dialogs/Unit2.h"
 
 #include "platform/MessageBox.h"
 #include "store/AssociationFile.h"
+#include "store/RecordNames.h"
 
 TForm2* Form2 = nullptr;
 
 namespace {
 
 // The editor's own copy of the file-name prefix and its own record buffer.
-const AnsiString FilePrefix = "pojmovi";
+const AnsiString FilePrefix(store::AssociationPrefix);
 store::RecordBuffer recordBuffer{};
-
-constexpr std::array<const char*, 21> placeholders = {
-    "A1", "A2", "A3", "A4", "B1", "B2", "B3", "B4", "C4", "C3", "C2",
-    "C1", "D4", "D3", "D2", "D1", "A",  "B",  "C",  "D",  "R",
-};
 
 } // namespace
 
@@ -36,7 +33,7 @@ std::array<TEdit*, 21> TForm2::TermBoxes() const {
 void ResetEditorFields() {
     const auto boxes = Form2->TermBoxes();
     for (std::size_t k = 0; k < boxes.size(); ++k)
-        boxes[k]->SetText(placeholders[k]);
+        boxes[k]->SetText(AnsiString(store::RecordNames[k]));
 }
 
 // Writes the 21 terms under the write number. The old file of that number is

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The duration dialog (F7).
 #include "dialogs/Unit3.h"
 
 TForm3* Form3 = nullptr;

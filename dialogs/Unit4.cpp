@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The association choice dialog (F6).
 #include "dialogs/Unit4.h"
 
 TForm4* Form4 = nullptr;

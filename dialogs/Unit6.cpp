@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The help window (F1).
 #include "dialogs/Unit6.h"
 
 TForm6* Form6 = nullptr;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The exit confirmation "Kraj ?".
 #include "dialogs/prekid.h"
 
 TForm5* Form5 = nullptr;

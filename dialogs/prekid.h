@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The exit confirmation "Kraj ?".
 #pragma once
 
 #include "platform/Button.h"

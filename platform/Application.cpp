@@ -87,8 +87,9 @@ void TApplication::Run() {
     d_->app.exec();
 }
 
+// Not quit(), which would ask every window whether it may close.
 void TApplication::Terminate() {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void TApplication::DestroyForms() {

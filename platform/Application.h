@@ -26,6 +26,8 @@ public:
     template <class T> void CreateForm(T*& reference);
     // Runs the message loop until the main form closes or Terminate is called.
     void Run();
+    // Ends the message loop, and every modal loop within it, as soon as the running
+    // handler returns: nothing posted meanwhile is handled, no window is drawn again.
     void Terminate();
 
     TForm* MainForm() const;

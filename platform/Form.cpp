@@ -181,8 +181,9 @@ bool TForm::closeRequested() {
 void TForm::hidden() {
     if (modalLoop_)
         modalLoop_->quit();
+    // Ends the loop without asking the other windows whether they may close.
     if (Forms::Main() == this)
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
 }
 
 void TForm::placed(const Placement& placement) {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The association file: its records, its reader and its safe writer.
 #pragma once
 
 #include "platform/Text.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Holds back the signals that would end the program while a save is under way.
 #include "store/SaveSignals.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Holds back the signals that would end the program while a save is under way.
 #pragma once
 
 // Holds back, for as long as it lives, the signals that ask the program to end

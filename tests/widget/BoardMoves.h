@@ -8,8 +8,10 @@
 
 #include "Fixture.h"
 
+#include "board/Cells.h"
 #include "board/GameState.h"
 #include "board/Unit1.h"
+#include "console/Console.h"
 #include "platform/Application.h"
 
 #include <QByteArray>
@@ -20,13 +22,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
-const char* const placeholders[21] = {"A1", "A2", "A3", "A4", "B1", "B2", "B3",
-                                      "B4", "C4", "C3", "C2", "C1", "D4", "D3",
-                                      "D2", "D1", "A",  "B",  "C",  "D",  ""};
+// What board cell n (1 to 21) shows unopened.
+inline QByteArray placeholder(int n) {
+    return BoardCells[n - 1].placeholder;
+}
 
 inline QByteArray caption(int n) {
     return QByteArray::fromStdString(BoardPanel(n)->Caption());
@@ -94,7 +98,7 @@ inline QString board() {
         default:
             break;
         }
-        const QByteArray shown = look == '.' ? QByteArray(placeholders[n - 1]) : caption(32 + n);
+        const QByteArray shown = look == '.' ? placeholder(n) : caption(32 + n);
         if (caption(n) != shown)
             look = '?';
         if (cell->Font()->Color() == clWhite)
@@ -109,18 +113,39 @@ inline QString board() {
 }
 
 // The board cell (1 to 16) or team button (23 to 32) of a move: a clue by its
-// placeholder ("C4") or a team button ("blue:A", "red:final"); 0 for any other move.
+// placeholder ("C4") or a team button by the name of its twin in the console ("blue:A",
+// "red:final"); 0 for any other move.
 inline int PanelOfMove(const QString& move) {
-    static const QHash<QString, int> teamButtons = {
-        {"blue:A", 23}, {"red:A", 24},  {"blue:C", 25}, {"red:C", 26},      {"blue:B", 27},
-        {"red:B", 28},  {"blue:D", 29}, {"red:D", 30},  {"blue:final", 31}, {"red:final", 32}};
-    if (teamButtons.contains(move))
-        return teamButtons[move];
-    for (int n = 1; n <= 16; ++n) {
-        if (move == placeholders[n - 1])
+    for (std::size_t i = 0; i < TeamSquares.size(); ++i) {
+        if (move == console::ControlNameOf(TeamSquares[i]))
+            return 23 + int(i);
+    }
+    for (int n = 1; n <= ClueCellCount; ++n) {
+        if (move.toLatin1() == placeholder(n))
             return n;
     }
     return 0;
+}
+
+// Plays one move: "tick" is one tick of the countdown, "timeout" ticks until it stops,
+// and a cell or team button is clicked the given way. False for any other move.
+inline bool Play(const QString& move, const std::function<void(int panel)>& clickPanel) {
+    if (move == "tick") {
+        tick();
+    } else if (move == "timeout") {
+        for (int i = 0; i <= GameDuration && Form1->Timer1->Enabled(); ++i)
+            tick();
+    } else if (const int n = PanelOfMove(move)) {
+        clickPanel(n);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A click of the mouse on the board's panel.
+inline void ClickOnBoard(int panel) {
+    QTest::mouseClick(BoardPanel(panel)->Widget(), Qt::LeftButton);
 }
 
 // Moves on a 300 s game ("tick" is one tick of the countdown, "timeout" ticks until it

@@ -30,17 +30,12 @@
 
 using console::CellState;
 using console::CellWidget;
-using console::Team;
 
 namespace {
 
 // The control of the console that stands for a board cell or team button.
 QString controlOfPanel(int n) {
-    if (n <= 21)
-        return "cell:" + QString(n == 21 ? "final" : placeholders[n - 1]);
-    static const char* const buttons[] = {"blue:A", "red:A",  "blue:C", "red:C",      "blue:B",
-                                          "red:B",  "blue:D", "red:D",  "blue:final", "red:final"};
-    return buttons[n - 23];
+    return n <= 21 ? console::CellControlName(n - 1) : console::ControlNameOf(TeamSquares[n - 23]);
 }
 
 } // namespace
@@ -81,7 +76,7 @@ class ConsoleTests : public QObject {
             else if (cell.background == QColor(255, 255, 0))
                 look = 'y';
             if (cell.term != ToQString(BoardPanel(32 + n)->Caption()) ||
-                cell.tag != placeholders[n - 1])
+                cell.tag != QString::fromLatin1(placeholder(n)))
                 look = '?';
             if (cell.text == Qt::white)
                 look = look == '.' ? '?' : look.toUpper();
@@ -101,20 +96,12 @@ class ConsoleTests : public QObject {
 
     // Plays one move through the console: its cells and team buttons, or ticks.
     void playOnConsole(const QString& move) {
-        if (move == "tick") {
-            tick();
-        } else if (move == "timeout") {
-            for (int i = 0; i <= GameDuration && Form1->Timer1->Enabled(); ++i)
-                tick();
-        } else if (move == "START") {
+        if (move == "START")
             clickConsole("start");
-        } else if (move == "F6") {
+        else if (move == "F6")
             chooseInList("1");
-        } else if (const int n = PanelOfMove(move)) {
-            clickConsole(controlOfPanel(n));
-        } else {
+        else if (!Play(move, [this](int n) { clickConsole(controlOfPanel(n)); }))
             QFAIL(qPrintable("no such move: " + move));
-        }
     }
 
     // The associations as listed: "[number]", with "!" when the file cannot be read
@@ -216,19 +203,11 @@ private slots:
         WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
         start("pojmovi1.txt");
 
-        for (const QString& move : moves.split(' ')) {
-            if (move == "tick") {
-                tick();
-            } else if (move == "timeout") {
-                for (int i = 0; i <= GameDuration && Form1->Timer1->Enabled(); ++i)
-                    tick();
-            } else {
-                QTest::mouseClick(BoardPanel(PanelOfMove(move))->Widget(), Qt::LeftButton);
-            }
-        }
+        for (const QString& move : moves.split(' '))
+            QVERIFY(Play(move, ClickOnBoard));
         if (openedAfter) {
             QVERIFY(!console_->findChild<QLabel*>("time"));
-            Word f9 = 120;
+            Word f9 = vkF9;
             Form1->FormKeyDown(Form1, f9, 0);
             QVERIFY(console_->isVisible());
         }
@@ -355,7 +334,7 @@ private slots:
     void opensAndCloses() {
         int closeQueries = 0;
         Form1->OnCloseQuery = [&closeQueries](TObject*, bool&) { ++closeQueries; };
-        Word f9 = 120;
+        Word f9 = vkF9;
         QVERIFY(!console_->isVisible());
         QCOMPARE(console_->windowTitle(), QString("Voditelj"));
 
@@ -381,7 +360,7 @@ private slots:
 
     // Before START the console shows the association that F6 chose, or says plainly
     // why there is none; no message box opens.
-    void preview_data() {
+    void previewShowsTheChosenAssociation_data() {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("finalTerm");
@@ -399,7 +378,7 @@ private slots:
             << "";
     }
 
-    void preview() {
+    void previewShowsTheChosenAssociation() {
         QFETCH(QString, number);
         QFETCH(QString, shown);
         QFETCH(QString, finalTerm);
@@ -422,7 +401,7 @@ private slots:
 
     // The list: integer numbers in numeric order, then the other names by name;
     // files that START cannot open are listed, marked with why.
-    void listing_data() {
+    void listOrdersAndExplains_data() {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("expected");
         QTest::newRow("numbers in numeric order")
@@ -449,7 +428,7 @@ private slots:
         QTest::newRow("an empty folder") << QStringList{} << "";
     }
 
-    void listing() {
+    void listOrdersAndExplains() {
         QFETCH(QStringList, files);
         QFETCH(QString, expected);
         for (const QString& file : files) {
@@ -573,7 +552,7 @@ private slots:
             TypeText(line, number);
             Form4->Button1->Click();
         });
-        Word f6 = 117;
+        Word f6 = vkF6;
         Form1->FormKeyDown(Form1, f6, 0);
         const QStringList byF6 = state();
         QCOMPARE(byF6[1], number);
@@ -637,7 +616,7 @@ private slots:
 
     // The score of the evening over several games, each started with START and the
     // next one after choosing the association again; "F6" breaks a game off.
-    void evening_data() {
+    void eveningCountsEndedGames_data() {
         QTest::addColumn<QString>("games");
         QTest::addColumn<QString>("expected"); // played, finals blue/red, columns blue/red
         QTest::newRow("won by blue") << "blue:A red:B blue:final"
@@ -658,7 +637,7 @@ private slots:
                                      << "3 1 1 4 5";
     }
 
-    void evening() {
+    void eveningCountsEndedGames() {
         QFETCH(QString, games);
         QFETCH(QString, expected);
         bool first = true;
@@ -688,14 +667,14 @@ private slots:
         WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
         start("pojmovi1.txt");
         for (const char* move : {"blue:A", "red:B", "blue:final"})
-            QTest::mouseClick(BoardPanel(PanelOfMove(move))->Widget(), Qt::LeftButton);
+            ClickOnBoard(PanelOfMove(move));
 
         const auto& score = console_->Evening();
         QCOMPARE(score.GamesPlayed(), 1);
         QCOMPARE(score.FinalsWon(Team::Blue), 1);
         QCOMPARE(score.ColumnsWon(Team::Blue), 3);
         QCOMPARE(score.ColumnsWon(Team::Red), 1);
-        Word f9 = 120;
+        Word f9 = vkF9;
         Form1->FormKeyDown(Form1, f9, 0);
         QVERIFY(console_->isVisible());
         QVERIFY(text("score:evening").contains("Odigrano igara: <b>1<"));

@@ -126,8 +126,8 @@ private slots:
 
     void roundTrip();
     void writeResetsBoxes();
-    void numbers_data();
-    void numbers();
+    void numberNamesTheFile_data();
+    void numberNamesTheFile();
     void shortFile_data();
     void shortFile();
     void failedRead_data();
@@ -236,7 +236,7 @@ void TestEditor::writeResetsBoxes() {
     QCOMPARE(watch.texts, QStringList());
 }
 
-void TestEditor::numbers_data() {
+void TestEditor::numberNamesTheFile_data() {
     QTest::addColumn<QByteArray>("number");
     QTest::addColumn<QString>("fileName");
     QTest::newRow("3") << QByteArray("3") << "pojmovi3.txt";
@@ -248,7 +248,7 @@ void TestEditor::numbers_data() {
 
 // The write and read number boxes are separate: each handler takes its own, and
 // neither changes either.
-void TestEditor::numbers() {
+void TestEditor::numberNamesTheFile() {
     QFETCH(QByteArray, number);
     QFETCH(QString, fileName);
     MessageWatch watch;

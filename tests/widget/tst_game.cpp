@@ -37,21 +37,13 @@ QByteArrayList storedTerms() {
 
 // Plays one move on the board with the mouse, or ticks.
 void play(const QString& move) {
-    if (move == "tick") {
-        tick();
-    } else if (move == "timeout") {
-        for (int i = 0; i <= GameDuration && Form1->Timer1->Enabled(); ++i)
-            tick();
-    } else if (const int n = PanelOfMove(move)) {
-        QTest::mouseClick(BoardPanel(n)->Widget(), Qt::LeftButton);
-    } else {
+    if (!Play(move, ClickOnBoard))
         QFAIL(qPrintable("no such move: " + move));
-    }
 }
 
 } // namespace
 
-class Game : public QObject {
+class GameTests : public QObject {
     Q_OBJECT
 
     QString home_ = QDir::currentPath();
@@ -182,7 +174,7 @@ private slots:
     }
 
     // Tick by tick down to the time-out; a game of 0 s goes below zero once.
-    void countdown_data() {
+    void countdownTicksToTheReveal_data() {
         QTest::addColumn<int>("duration");
         QTest::addColumn<QByteArray>("lastShown"); // the countdown cell at the time-out
         QTest::addColumn<int>("endsAt");
@@ -191,7 +183,7 @@ private slots:
         QTest::newRow("0 s") << 0 << QByteArray() << -1;
     }
 
-    void countdown() {
+    void countdownTicksToTheReveal() {
         QFETCH(int, duration);
         QFETCH(QByteArray, lastShown);
         QFETCH(int, endsAt);
@@ -265,7 +257,7 @@ private slots:
     }
 
     // Moves played with the mouse on a 300 s game, and the board they leave.
-    void moves_data() {
+    void movesLeaveTheBoard_data() {
         QTest::addColumn<QString>("moves");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("running"); // the countdown
@@ -278,7 +270,7 @@ private slots:
         }
     }
 
-    void moves() {
+    void movesLeaveTheBoard() {
         QFETCH(QString, moves);
         QFETCH(QString, expected);
         QFETCH(bool, running);
@@ -302,5 +294,5 @@ private slots:
     }
 };
 
-WIDGET_TEST_MAIN(Game)
+WIDGET_TEST_MAIN(GameTests)
 #include "tst_game.moc"

@@ -23,17 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
-
-// Present only in builds with LeakSanitizer.
-extern "C" void __lsan_disable() __attribute__((weak));
 
 namespace {
 
@@ -182,14 +172,14 @@ void takeExitPath(int path, bool* canClose) {
     }
 }
 
-// "DA" ends the process with status 0, which must not pass for a whole test run.
-bool runFinished = false;
-void failUnfinishedRun() {
-    if (!runFinished) {
-        std::fputs("FAIL: the process ended in the middle of a test\n", stderr);
-        _exit(1);
+// Counts the paints of the widget it watches.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
     }
-}
+};
 
 } // namespace
 
@@ -197,8 +187,6 @@ class ShellTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { std::atexit(failUnfinishedRun); }
-    void cleanupTestCase() { runFinished = true; }
 
     // Past its first paint the board has its windowed frame; from here on only the
     // tests move it.
@@ -498,7 +486,9 @@ private slots:
         QVERIFY(!Form5->CheckBox1->Checked());
     }
 
-    // "DA" ends the process at once with status 0; a child process takes the path.
+    // "DA" ends the program's message loop as soon as the handler returns: nothing of
+    // the refusal's steps runs, no window is drawn again, and the program returns from
+    // its message loop (its entry point then returns 0).
     void exitAccepted_data() {
         QTest::addColumn<int>("path");
         QTest::newRow("Esc") << int(EscKey);
@@ -508,43 +498,36 @@ private slots:
     void exitAccepted() {
         QFETCH(int, path);
         playSomeOfAGame();
-        // The paints the game asked for are made before the fork: the child has none of
-        // the threads that Qt's raster painter hands large areas to.
         QCoreApplication::processEvents();
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            runFinished = true;
-            // Only this thread lives on in the child, so LeakSanitizer would count what
-            // the others held as leaked at the exit and change its status; under it the
-            // child ends with the status that exit was given, before that check.
-            if (__lsan_disable)
-                on_exit([](int status, void*) { _exit(status); }, nullptr);
-            WhenModalOpens([](QWidget* window) {
-                if (window == Form5->Widget())
-                    QTest::mouseClick(Form5->BitBtn1->Widget(), Qt::LeftButton);
-                else
-                    window->close();
-            });
+        WhenModalOpens([](QWidget* window) {
+            if (window == Form5->Widget())
+                QTest::mouseClick(Form5->BitBtn1->Widget(), Qt::LeftButton);
+            else
+                window->close();
+        });
+        PaintCounter paints;
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
             bool canClose = true;
             takeExitPath(path, &canClose);
-            _exit(3); // the program went on after "DA"
-        }
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        pid_t ended = 0;
-        while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (ended == 0) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            QFAIL("the program still runs after DA");
-        }
-        QVERIFY2(WIFEXITED(status), "the program did not exit by itself");
-        QCOMPARE(WEXITSTATUS(status), 0);
+            answered = true;
+            Form1->Widget()->installEventFilter(&paints);
+            Form1->Widget()->update();
+        });
+        bool stuck = false;
+        QTimer::singleShot(30000, [&stuck] {
+            stuck = true;
+            QCoreApplication::exit(1);
+        });
+        Application->Run();
+
+        QVERIFY2(!stuck, "the program still runs after DA");
+        QVERIFY(answered);
+        QVERIFY(Form5->CheckBox1->Checked());
+        QVERIFY(!resetAndLocked().isEmpty()); // the refusal's steps did not run
+        QVERIFY(Form1->SpeedButton1->Enabled());
+        QCOMPARE(Form1->ProgressBar1->Position(), 120);
+        QCOMPARE(paints.count, 0);
     }
 
     // Checked is windowed mode, at its fixed place and size; unchecked fills the screen.

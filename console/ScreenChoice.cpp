@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "console/Placement.h"
+// Which screen the console opens on, and where on it.
+#include "console/ScreenChoice.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A game: START, the loader, the countdown's ticks and the time-out reveal.
 #include "board/Cells.h"
 #include "board/GameState.h"
 #include "platform/MessageBox.h"

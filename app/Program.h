@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program as it starts: the six windows and the quiz master's console.
 #pragma once
 
 #include <memory>
@@ -12,12 +13,12 @@ class Console;
 // alike: the six windows, then the quiz master's console following the board from
 // then on, shown and hidden by F9 on the board. Make it inside the application and
 // keep it until the application has run; it unhooks F9 when it goes.
-class Game {
+class Program {
 public:
-    Game();
-    ~Game();
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
 private:
     std::unique_ptr<console::Console> console_;

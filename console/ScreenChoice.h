@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Which screen the console opens on, and where on it.
 #pragma once
 
 #include <QRect>
