@@ -141,8 +141,6 @@ void TForm1::FormKeyDown(TObject*, Word& Key, TShiftState) {
         Form6->ShowModal();
         resetAndLock();
     }
-    if (Key == vkF9)
-        Dispatch(OnConsoleKey, this);
 }
 
 void ChooseAssociation(const AnsiString& number) {

@@ -131,10 +131,6 @@ public:
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void SpeedButton30Click(TObject* Sender);
-
-    // Raised by F9, which is no command of the board: the program opens and closes
-    // the quiz master's console with it.
-    TNotifyEvent OnConsoleKey;
 };
 
 extern TForm1* Form1;

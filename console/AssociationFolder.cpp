@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The association files of the working directory, as the console lists them.
+// The association files of the working directory, one by one, as the console lists them.
 #include "console/AssociationFolder.h"
 
 #include "board/Cells.h"
@@ -12,28 +12,31 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace console {
 
 namespace {
 
-// Why START could not open the file, or nothing when it can.
-QString problemOpening(const QFileInfo& info, const AnsiString& fileName) {
-    if (!info.exists())
+const QString suffix = QStringLiteral(".txt");
+
+// Why START cannot open the file, in the console's words.
+QString problemText(store::OpenProblem problem) {
+    switch (problem) {
+    case store::OpenProblem::None:
+        break;
+    case store::OpenProblem::Missing:
         return QStringLiteral("nema te datoteke");
-    if (!info.isFile())
+    case store::OpenProblem::NotRegularFile:
         return QStringLiteral("nije obicna datoteka");
-    if (!info.isReadable())
+    case store::OpenProblem::NotReadable:
         return QStringLiteral("nije dozvoljeno citanje");
-    // The board opens the file for reading and writing, so a file that nobody may
-    // write stays shut to it, whoever runs the program.
-    const auto writable =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (!(info.permissions() & writable))
+    case store::OpenProblem::ReadOnly:
+        // The board opens the file for reading and writing, so a file that nobody may
+        // write stays shut to it, whoever runs the program.
         return QStringLiteral("samo za citanje: START je ne moze otvoriti");
-    if (!store::AssociationReader::Open(fileName))
+    case store::OpenProblem::RefusedName:
+    case store::OpenProblem::ReadFailed:
         return QStringLiteral("START je ne moze otvoriti");
+    }
     return {};
 }
 
@@ -50,16 +53,17 @@ Order orderOf(const QString& number) {
     return order;
 }
 
-} // namespace
-
-AssociationTerms ReadAssociation(const AnsiString& fileName) {
+// Reads the file, telling whether it is there at all.
+AssociationTerms read(const AnsiString& fileName, bool& missing, std::int64_t& size) {
     AssociationTerms read;
     read.fileName = ToQString(fileName);
-    const QFileInfo info(ToQString(Cp1250ToUtf8(fileName)));
-    read.problem = problemOpening(info, fileName);
-    if (!read.problem.isEmpty())
+    const store::OpenResult file = store::AssociationReader::Open(fileName);
+    missing = file.problem == store::OpenProblem::Missing;
+    size = file.size;
+    if (!file) {
+        read.problem = problemText(file.problem);
         return read;
-    const auto file = store::AssociationReader::Open(fileName);
+    }
     store::RecordBuffer buffer{};
     for (QString& term : read.terms) {
         file->ReadRecord(buffer);
@@ -68,44 +72,68 @@ AssociationTerms ReadAssociation(const AnsiString& fileName) {
     return read;
 }
 
-std::vector<AssociationEntry> ListAssociations() {
+} // namespace
+
+AssociationTerms ReadAssociation(const AnsiString& fileName) {
+    bool missing = false;
+    std::int64_t size = 0;
+    return read(fileName, missing, size);
+}
+
+bool IsAssociationName(const QString& diskName) {
     const QString prefix = ToQString(FilePrefix);
-    const QString suffix = QStringLiteral(".txt");
-    std::vector<AssociationEntry> entries;
-    const QDir folder = QDir::current();
-    const auto names =
-        folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        if (!name.startsWith(prefix) || !name.endsWith(suffix) ||
-            name.size() < prefix.size() + suffix.size())
-            continue;
-        AssociationEntry entry;
-        entry.diskName = name;
-        entry.number = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (FitsCp1250(entry.number))
-            entry.numberText = FromQString(entry.number);
-        if (!entry.numberText) {
-            entry.content.fileName = name;
-            entry.content.problem = QStringLiteral("ime ima znak koji se ne moze otkucati (F6)");
-        } else {
-            entry.content =
-                ReadAssociation(store::AssociationFileName(FilePrefix, *entry.numberText));
-            const qint64 size = QFileInfo(folder.filePath(name)).size();
-            if (entry.content.problem.isEmpty() && size != store::FileSize)
-                entry.note = QStringLiteral("%1 bajtova umesto %2").arg(size).arg(store::FileSize);
-        }
-        entries.push_back(std::move(entry));
+    return diskName.size() >= prefix.size() + suffix.size() && diskName.startsWith(prefix) &&
+           diskName.endsWith(suffix);
+}
+
+QString NumberOf(const QString& diskName) {
+    const int prefixLength = static_cast<int>(FilePrefix.size());
+    return diskName.mid(prefixLength, diskName.size() - prefixLength - suffix.size());
+}
+
+QStringList AssociationNames() {
+    QStringList names = QDir::current().entryList(
+        {ToQString(FilePrefix) + QStringLiteral("*") + suffix},
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.removeIf([](const QString& name) { return !IsAssociationName(name); });
+    return names;
+}
+
+std::optional<AssociationEntry> ReadEntry(const QString& diskName) {
+    if (!IsAssociationName(diskName))
+        return std::nullopt;
+    AssociationEntry entry;
+    entry.diskName = diskName;
+    entry.number = NumberOf(diskName);
+    if (FitsCp1250(entry.number))
+        entry.numberText = FromQString(entry.number);
+    if (!entry.numberText) {
+        // Nobody can choose it, but it is there: say so if it is.
+        if (!QFileInfo::exists(diskName))
+            return std::nullopt;
+        entry.content.fileName = diskName;
+        entry.content.problem = QStringLiteral("ime ima znak koji se ne moze otkucati (F6)");
+        return entry;
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        const Order x = orderOf(a.number);
-        const Order y = orderOf(b.number);
-        if (x.integer != y.integer)
-            return x.integer;
-        if (x.integer && x.value != y.value)
-            return x.value < y.value;
-        return a.diskName < b.diskName;
-    });
-    return entries;
+    bool missing = false;
+    std::int64_t size = -1;
+    entry.content = read(store::AssociationFileName(FilePrefix, *entry.numberText), missing, size);
+    // A symbolic link to nothing is there all the same, and listed with why.
+    if (missing && !QFileInfo(diskName).isSymLink())
+        return std::nullopt;
+    if (entry.content.problem.isEmpty() && size != store::FileSize)
+        entry.note = QStringLiteral("%1 bajtova umesto %2").arg(size).arg(store::FileSize);
+    return entry;
+}
+
+bool ListedBefore(const AssociationEntry& a, const AssociationEntry& b) {
+    const Order x = orderOf(a.number);
+    const Order y = orderOf(b.number);
+    if (x.integer != y.integer)
+        return x.integer;
+    if (x.integer && x.value != y.value)
+        return x.value < y.value;
+    return a.diskName < b.diskName;
 }
 
 } // namespace console

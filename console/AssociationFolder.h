@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The association files of the working directory, as the console lists them.
+// The association files of the working directory, one by one, as the console lists them.
 #pragma once
 
 #include "console/BoardReading.h"
 #include "platform/Text.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
-#include <vector>
 
 namespace console {
 
@@ -24,12 +24,25 @@ struct AssociationEntry {
     QString note; // something odd that does not keep the file from loading
 };
 
-// Reads an association as START would, or says why START cannot open it. The name is
-// the program's own (Windows-1250), relative to the working directory.
+// Reads an association as START would, or says why START cannot open it; the file is
+// opened once. The name is the program's own (Windows-1250), relative to the working
+// directory.
 AssociationTerms ReadAssociation(const AnsiString& fileName);
 
-// Every file of the working directory named by the association file rule: integer
-// numbers first, in numeric order, then the others by name.
-std::vector<AssociationEntry> ListAssociations();
+// Whether a name on disk is one of an association file.
+bool IsAssociationName(const QString& diskName);
+
+// The number part of an association file's name.
+QString NumberOf(const QString& diskName);
+
+// The names of the working directory's association files, in no order.
+QStringList AssociationNames();
+
+// The entry of an association file of the working directory, read now; nothing when no
+// file of that name is there (any more).
+std::optional<AssociationEntry> ReadEntry(const QString& diskName);
+
+// The list's order: integer numbers first, in numeric order, then the others by name.
+bool ListedBefore(const AssociationEntry& a, const AssociationEntry& b);
 
 } // namespace console

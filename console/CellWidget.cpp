@@ -76,14 +76,13 @@ void CellWidget::paintEvent(QPaintEvent*) {
     QFont term = termFont(font());
     term.setItalic(state_.unopened);
     painter.setFont(term);
-    painter.setPen(state_.unopened ? QColor(40, 40, 120) : state_.text);
+    // A clue that the board locks now looks unavailable by its letters alone: the cell
+    // keeps exactly the board's colour.
+    const bool locked = onClick_ && !state_.enabled;
+    painter.setPen(locked            ? palette().color(QPalette::Disabled, QPalette::WindowText)
+                   : state_.unopened ? QColor(40, 40, 120)
+                                     : state_.text);
     painter.drawText(r.adjusted(2, tagHeight / 2, -2, 0), Qt::AlignCenter, state_.term);
-    // A clue that the board locks now looks unavailable.
-    if (onClick_ && !state_.enabled) {
-        QColor veil = palette().color(QPalette::Window);
-        veil.setAlpha(90);
-        painter.fillRect(r, veil);
-    }
 }
 
 void CellWidget::mousePressEvent(QMouseEvent* event) {

@@ -6,10 +6,12 @@
 #include "board/Cells.h"
 #include "board/GameState.h"
 #include "console/CellWidget.h"
+#include "console/FolderWatch.h"
 #include "console/TimeText.h"
 #include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -99,14 +102,26 @@ Console::Console() {
     Form1->SpeedButton1->OnChange = [this](TObject*) { follow(); };
     Form1->Timer1->OnChange = [this](TObject*) { follow(); };
 
-    watcher_.addPath(QDir::currentPath());
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { rescanFolder(); });
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { rescanFolder(); });
     if (QWindow* board = Form1->Widget()->windowHandle()) {
         connect(board, &QWindow::windowStateChanged, this, [this] { keepOffBoardScreen(); });
         connect(board, &QWindow::screenChanged, this, [this] { keepOffBoardScreen(); });
     }
-    rescanFolder();
+    // A screen that comes, goes or changes its size moves windows only once Qt has
+    // settled them where it puts them.
+    const auto screensChanged = [this] {
+        QTimer::singleShot(0, this, [this] { keepOnScreens(); });
+    };
+    connect(qApp, &QGuiApplication::screenAdded, this, screensChanged);
+    connect(qApp, &QGuiApplication::screenRemoved, this, screensChanged);
+    for (QScreen* screen : QGuiApplication::screens())
+        connect(screen, &QScreen::geometryChanged, this, screensChanged);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, screensChanged](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, screensChanged);
+    });
+    qApp->installEventFilter(this);
+    readPending_.setSingleShot(true);
+    readPending_.setInterval(0);
+    connect(&readPending_, &QTimer::timeout, this, [this] { readSomePending(); });
 }
 
 Console::~Console() {
@@ -116,6 +131,46 @@ Console::~Console() {
     }
     Form1->SpeedButton1->OnChange = nullptr;
     Form1->Timer1->OnChange = nullptr;
+}
+
+// The folder is read only now, and after the console is first drawn: its files a few
+// at a time, so that the console shows at once and stays live in a folder of any size.
+void Console::followFolder() {
+    watch_ = std::make_unique<FolderWatch>(
+        QDir::currentPath(), [this](const QString& name) { fileChanged(name); },
+        [this] { rereadFolder(); });
+    QTimer::singleShot(0, this, [this] { rereadFolder(); });
+}
+
+void Console::rereadFolder() {
+    folder_.Clear();
+    if (list_)
+        list_->clear();
+    pending_.clear();
+    pendingOrder_.clear();
+    for (const QString& name : AssociationNames())
+        fileChanged(name);
+}
+
+void Console::fileChanged(const QString& name) {
+    if (!IsAssociationName(name) || pending_.contains(name))
+        return;
+    pending_.insert(name);
+    pendingOrder_.push_back(name);
+    if (!readPending_.isActive())
+        readPending_.start();
+}
+
+void Console::readSomePending() {
+    constexpr int filesAtOnce = 64;
+    for (int i = 0; i < filesAtOnce && !pendingOrder_.empty(); ++i) {
+        const QString name = pendingOrder_.front();
+        pendingOrder_.pop_front();
+        pending_.remove(name);
+        showChange(name, folder_.Refresh(name));
+    }
+    if (!pendingOrder_.empty())
+        readPending_.start();
 }
 
 void Console::setVisible(bool visible) {
@@ -158,9 +213,10 @@ void Console::Build() {
             [this](QTreeWidgetItem* item) { choose(item); });
     layout->addWidget(list_, 1);
 
+    chosen_ = ReadAssociation(Form1->Edit1->Text());
     showBoard();
     showScore();
-    showAssociations();
+    followFolder();
 }
 
 // The board's arrangement: columns A and C on the left, B and D on the right, each
@@ -302,6 +358,7 @@ void Console::Open() {
     else if (target)
         setGeometry(GeometryOn(target, wantedSize));
     show();
+    KeepOnScreens(this);
     raise();
     activateWindow();
 }
@@ -322,12 +379,28 @@ void Console::keepOffBoardScreen() {
         setGeometry(GeometryOn(target, size()));
 }
 
+// After a change of screens the console, and the board in a window, lie wholly on a
+// screen that is there.
+void Console::keepOnScreens() {
+    if (isVisible())
+        KeepOnScreens(this);
+    QWidget* board = Form1->Widget();
+    if (board->isVisible() &&
+        !(board->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+        KeepOnScreens(board);
+}
+
 void Console::keyPressEvent(QKeyEvent* event) {
     if (!pressBoardKey(event))
         QWidget::keyPressEvent(event);
 }
 
 bool Console::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F9)
+            return toggleKey(watched, key);
+    }
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -339,12 +412,21 @@ bool Console::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// F9 closes the console; the board's commands run as if pressed on the board.
+// F9 on the board or in the console opens or closes the console once a stroke, when
+// the key goes up: the window that had the key down keeps it until then, however the
+// console's opening moves the focus, and a held key repeats nothing.
+bool Console::toggleKey(QObject* target, const QKeyEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (!widget || (widget->window() != this && widget->window() != Form1->Widget()))
+        return false;
+    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat() &&
+        !QApplication::activeModalWidget())
+        Toggle();
+    return true;
+}
+
+// The board's commands run as if pressed on the board.
 bool Console::pressBoardKey(const QKeyEvent* event) {
-    if (event->key() == Qt::Key_F9) {
-        hide();
-        return true;
-    }
     Word key = VirtualKeyOf(event->key());
     if (!isBoardCommand(key))
         return false;
@@ -354,8 +436,10 @@ bool Console::pressBoardKey(const QKeyEvent* event) {
 }
 
 const AssociationEntry* Console::entryOf(const QTreeWidgetItem* item) const {
-    const auto index = item ? item->data(0, Qt::UserRole).toULongLong() : entries_.size();
-    return index < entries_.size() ? &entries_[index] : nullptr;
+    const int row = item ? list_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
+    const auto& entries = folder_.Entries();
+    return row >= 0 && row < static_cast<int>(entries.size()) ? &entries[std::size_t(row)]
+                                                              : nullptr;
 }
 
 void Console::choose(QTreeWidgetItem* item) {
@@ -363,28 +447,12 @@ void Console::choose(QTreeWidgetItem* item) {
         ChooseAssociation(*entry->numberText);
 }
 
-void Console::rescanFolder() {
-    entries_ = ListAssociations();
-    // A file replaced by a new one is no longer watched under its name.
-    const QStringList watched = watcher_.files();
-    if (!watched.isEmpty())
-        watcher_.removePaths(watched);
-    QStringList files;
-    for (const auto& entry : entries_) {
-        if (QFileInfo(entry.diskName).isFile())
-            files << QDir::current().absoluteFilePath(entry.diskName);
-    }
-    if (!files.isEmpty())
-        watcher_.addPaths(files);
-    chosen_ = ReadAssociation(Form1->Edit1->Text());
-    follow();
-    showAssociations();
-}
-
 void Console::follow() {
-    if (ToQString(Form1->Edit1->Text()) != chosen_.fileName) {
+    // Until the console is first shown it reads nothing: the score needs only the board.
+    if (built() && ToQString(Form1->Edit1->Text()) != chosen_.fileName) {
+        const QString before = chosenDiskName();
         chosen_ = ReadAssociation(Form1->Edit1->Text());
-        showAssociations();
+        markChosen(before);
     }
     board_ = ReadBoard(chosen_);
     evening_.Follow(board_);
@@ -445,42 +513,60 @@ void Console::showScore() {
     eveningScore_->setText(QStringLiteral("Odigrano igara: <b>%1</b>").arg(evening_.GamesPlayed()));
 }
 
-void Console::showAssociations() {
-    if (!built())
+QString Console::chosenDiskName() const {
+    return QString::fromUtf8(Utf8Bytes(Cp1250ToUtf8(Form1->Edit1->Text())));
+}
+
+// One row of the list after a change of its file.
+void Console::showChange(const QString& name, AssociationList::Change change) {
+    if (name == chosenDiskName() && change.kind != AssociationList::Change::None) {
+        chosen_ = ReadAssociation(Form1->Edit1->Text());
+        showBoard();
+    }
+    switch (change.kind) {
+    case AssociationList::Change::None:
         return;
-    const QString chosen = chosen_.fileName;
-    // The list is made anew; the quiz master's place in it stays.
-    const QTreeWidgetItem* current = list_->currentItem();
-    const QString currentName = current ? current->data(0, Qt::UserRole + 1).toString() : QString();
-    list_->clear();
-    list_->setFont(pixelFont(listPixels));
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const AssociationEntry& entry = entries_[i];
-        auto* item = new QTreeWidgetItem;
-        item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
-        item->setData(0, Qt::UserRole + 1, entry.diskName);
-        item->setText(0, entry.number.isEmpty() ? QStringLiteral("(bez broja)") : entry.number);
-        if (entry.content.problem.isEmpty()) {
-            item->setText(1, entry.content.terms[FinalCell]);
-            for (int c = 0; c < 4; ++c)
-                item->setText(2 + c, entry.content.terms[Columns[c].columnCell]);
-            item->setText(6, entry.note);
-        }
-        list_->addTopLevelItem(item);
-        if (!entry.content.problem.isEmpty()) {
-            // The reason takes the whole row, next to the number.
-            item->setFirstColumnSpanned(true);
-            item->setText(0, item->text(0) + QStringLiteral("    ne moze se procitati: ") +
-                                 entry.content.problem);
-            item->setForeground(0, QColor(160, 0, 0));
-        }
-        if (entry.diskName == currentName)
-            list_->setCurrentItem(item);
-        if (entry.diskName == chosen) {
-            QFont bold = pixelFont(listPixels, true);
-            for (int c = 0; c < 7; ++c)
-                item->setFont(c, bold);
-        }
+    case AssociationList::Change::Removed:
+        delete list_->takeTopLevelItem(change.row);
+        return;
+    case AssociationList::Change::Added:
+        list_->insertTopLevelItem(change.row, new QTreeWidgetItem);
+        break;
+    case AssociationList::Change::Changed:
+        break;
+    }
+    showRow(change.row);
+}
+
+void Console::showRow(int row) {
+    const AssociationEntry& entry = folder_.Entries()[std::size_t(row)];
+    QTreeWidgetItem* item = list_->topLevelItem(row);
+    item->setText(0, entry.number.isEmpty() ? QStringLiteral("(bez broja)") : entry.number);
+    const bool readable = entry.content.problem.isEmpty();
+    for (int c = 1; c < 7; ++c)
+        item->setText(c, QString());
+    item->setForeground(0, readable ? QBrush() : QBrush(QColor(160, 0, 0)));
+    if (readable) {
+        item->setText(1, entry.content.terms[FinalCell]);
+        for (int c = 0; c < 4; ++c)
+            item->setText(2 + c, entry.content.terms[Columns[c].columnCell]);
+        item->setText(6, entry.note);
+    } else {
+        // The reason takes the whole row, next to the number.
+        item->setText(0, item->text(0) + QStringLiteral("    ne moze se procitati: ") +
+                             entry.content.problem);
+    }
+    item->setFirstColumnSpanned(!readable);
+    const bool chosen = entry.diskName == chosenDiskName();
+    for (int c = 0; c < 7; ++c)
+        item->setFont(c, pixelFont(listPixels, chosen));
+}
+
+// The chosen association's row in bold, the one chosen before no longer.
+void Console::markChosen(const QString& before) {
+    for (const QString& name : {before, chosenDiskName()}) {
+        if (const int row = folder_.RowOf(name); row >= 0)
+            showRow(row);
     }
 }
 

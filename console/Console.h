@@ -3,15 +3,18 @@
 // The quiz master's console (F9), a second window that follows and plays the board.
 #pragma once
 
-#include "console/AssociationFolder.h"
+#include "console/AssociationList.h"
 #include "console/BoardReading.h"
 #include "console/EveningScore.h"
 #include "console/ScreenChoice.h"
 
-#include <QFileSystemWatcher>
+#include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,13 +35,15 @@ QString CellControlName(int cell);
 QString ControlNameOf(const TeamSquare& square);
 
 class CellWidget;
+class FolderWatch;
 
 // The quiz master's console, "Voditelj": the whole association with the board's
 // colours, the board's controls, the time left, the associations of the working
 // directory and the score. It follows the board (Form1) from its construction until
 // its destruction, also while hidden; build it after the board and destroy it before.
-// Its controls are made only when it is first shown (or by Build), so that a console
-// never opened costs the program's start nothing but its following.
+// Its controls are made, and the working directory's association files read and
+// followed, only when it is first shown (or by Build), so that a console never opened
+// costs the program nothing but its following of the board.
 // It acts only through the board's own handlers, so it obeys the board's lock.
 // Closing it hides it; it never ends the program.
 class Console : public QWidget {
@@ -57,7 +62,9 @@ public:
 
     const BoardSnapshot& Board() const { return board_; }
     const EveningScore& Evening() const { return evening_; }
-    const std::vector<AssociationEntry>& Associations() const { return entries_; }
+    const std::vector<AssociationEntry>& Associations() const { return folder_.Entries(); }
+    // True while files of the folder wait to be read into the list.
+    bool ReadingFolder() const { return !pendingOrder_.empty(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -69,21 +76,33 @@ private:
     void buildBoard(QGridLayout* grid);
     QPushButton* teamButton(const TeamSquare& square);
     void follow();
-    void rescanFolder();
+    void followFolder();
+    void rereadFolder();
+    void fileChanged(const QString& name);
+    void readSomePending();
+    void showChange(const QString& name, AssociationList::Change change);
+    void showRow(int row);
+    void markChosen(const QString& before);
+    QString chosenDiskName() const;
     void showBoard();
     void showScore();
-    void showAssociations();
     const AssociationEntry* entryOf(const QTreeWidgetItem* item) const;
     void choose(QTreeWidgetItem* item);
+    bool toggleKey(QObject* target, const QKeyEvent* event);
     bool pressBoardKey(const QKeyEvent* event);
     void keepOffBoardScreen();
+    void keepOnScreens();
 
     BoardSnapshot board_;
     AssociationTerms chosen_;
-    std::vector<AssociationEntry> entries_;
+    AssociationList folder_;
+    std::unique_ptr<FolderWatch> watch_;
+    // Files to read into the list, each once, in the order their changes came.
+    QSet<QString> pending_;
+    std::deque<QString> pendingOrder_;
+    QTimer readPending_;
     EveningScore evening_;
     std::optional<Place> last_;
-    QFileSystemWatcher watcher_;
 
     std::array<CellWidget*, 21> cells_{};
     struct TeamButton {

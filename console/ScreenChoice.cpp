@@ -5,6 +5,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace console {
 
@@ -38,6 +41,34 @@ QRect GeometryOn(const QScreen* screen, QSize wanted) {
     QRect geometry(QPoint(0, 0), size);
     geometry.moveCenter(room.center());
     return geometry;
+}
+
+void KeepOnScreens(QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    QScreen* best = QGuiApplication::primaryScreen();
+    qint64 most = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(frame);
+        if (qint64(common.width()) * common.height() > most) {
+            most = qint64(common.width()) * common.height();
+            best = screen;
+        }
+    }
+    if (!best)
+        return;
+    const QRect room = best->availableGeometry();
+    if (room.contains(frame))
+        return;
+    const QSize frameExtra = frame.size() - window->geometry().size();
+    const QSize client = window->geometry().size().boundedTo(room.size() - frameExtra);
+    const QSize outer = client + frameExtra;
+    // A window that cannot shrink enough keeps its top left corner on the screen.
+    const int left =
+        std::max(room.left(), std::min(frame.left(), room.left() + room.width() - outer.width()));
+    const int top =
+        std::max(room.top(), std::min(frame.top(), room.top() + room.height() - outer.height()));
+    window->resize(client);
+    window->move(left, top);
 }
 
 } // namespace console

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QScreen;
+class QWidget;
 
 namespace console {
 
@@ -24,5 +25,9 @@ QScreen* ScreenForConsole(const QScreen* boardScreen, const Place* last);
 // The console's size on a screen: as much of the wanted size as the screen has room
 // for, in the middle of the screen.
 QRect GeometryOn(const QScreen* screen, QSize wanted);
+
+// Moves a shown top-level window, frame and all, wholly onto the screen that holds most
+// of it (the primary one when none does), shrinking it where it is larger.
+void KeepOnScreens(QWidget* window);
 
 } // namespace console

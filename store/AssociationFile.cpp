@@ -165,23 +165,34 @@ AnsiString TermOf(const RecordBuffer& buffer) {
     return AnsiString(buffer.begin(), end);
 }
 
-std::unique_ptr<AssociationReader> AssociationReader::Open(const AnsiString& fileName) {
-    if (!IsPlainName(fileName))
-        return nullptr;
+OpenResult AssociationReader::Open(const AnsiString& fileName) {
+    OpenResult result;
+    if (!IsPlainName(fileName)) {
+        result.problem = OpenProblem::RefusedName;
+        return result;
+    }
     const std::string diskName = DiskName(fileName);
     // Non-blocking, so that a fifo of that name cannot hang the open; it is
     // refused below as not a regular file.
     const int fd = open(diskName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return nullptr;
+    if (fd < 0) {
+        result.problem = errno == ENOENT ? OpenProblem::Missing : OpenProblem::NotReadable;
+        return result;
+    }
     std::string bytes;
     struct stat st;
-    const bool ok = fstat(fd, &st) == 0 && MayWrite(diskName, st) &&
-                    ReadFrom(fd, bytes, FileSize); // a file that cannot be read fails to open
+    if (fstat(fd, &st) != 0)
+        result.problem = OpenProblem::ReadFailed;
+    else if (result.size = st.st_size; !S_ISREG(st.st_mode))
+        result.problem = OpenProblem::NotRegularFile;
+    else if (!MayWrite(diskName, st))
+        result.problem = OpenProblem::ReadOnly;
+    else if (!ReadFrom(fd, bytes, FileSize))
+        result.problem = OpenProblem::ReadFailed;
     close(fd);
-    if (!ok)
-        return nullptr;
-    return FromBytes(std::move(bytes));
+    if (result.problem == OpenProblem::None)
+        result.reader = FromBytes(std::move(bytes));
+    return result;
 }
 
 std::unique_ptr<AssociationReader> AssociationReader::FromBytes(std::string bytes) {

@@ -7,6 +7,7 @@
 #include "store/SaveSignals.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,12 +37,34 @@ void PutTerm(RecordBuffer& buffer, const AnsiString& term);
 // The term a buffer holds: its bytes up to the first zero, at most 20 of them.
 AnsiString TermOf(const RecordBuffer& buffer);
 
+class AssociationReader;
+
+// Why an association file cannot be opened for a game; None when it can.
+enum class OpenProblem {
+    None,
+    RefusedName,
+    Missing,
+    NotRegularFile,
+    NotReadable,
+    ReadOnly,
+    ReadFailed
+};
+
+// What opening a file gives: a reader, or why there is none, and the file's size.
+struct OpenResult {
+    std::unique_ptr<AssociationReader> reader; // set exactly when problem is None
+    OpenProblem problem = OpenProblem::None;
+    std::int64_t size = -1; // bytes, when the file could be looked at; else -1
+    explicit operator bool() const { return reader != nullptr; }
+    AssociationReader* operator->() const { return reader.get(); }
+};
+
 // Reads an association file record by record. Like an open for reading and writing,
 // it refuses a missing file, a file without write permission (even for root) and a
 // name that holds a path separator or a zero byte; it never writes.
 class AssociationReader {
 public:
-    static std::unique_ptr<AssociationReader> Open(const AnsiString& fileName);
+    static OpenResult Open(const AnsiString& fileName);
     // Reads from bytes in memory as from a file that holds them.
     static std::unique_ptr<AssociationReader> FromBytes(std::string bytes);
 

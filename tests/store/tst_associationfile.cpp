@@ -301,7 +301,7 @@ void TestAssociationFile::fileName() {
     QCOMPARE(Contents(diskName), FileOf(Terms("T")));
     auto reader = AssociationReader::Open(Std(name));
     QVERIFY(reader);
-    QCOMPARE(ReadAll(*reader), Terms("T"));
+    QCOMPARE(ReadAll(*reader.reader), Terms("T"));
 }
 
 void TestAssociationFile::refusedName_data() {
@@ -460,7 +460,7 @@ void TestAssociationFile::roundTrip() {
 
     auto reader = AssociationReader::Open("pojmovi1.txt");
     QVERIFY(reader);
-    QCOMPARE(ReadAll(*reader), terms);
+    QCOMPARE(ReadAll(*reader.reader), terms);
 }
 
 void TestAssociationFile::readFile_data() {
@@ -496,7 +496,7 @@ void TestAssociationFile::readFile() {
     auto fromDisk = AssociationReader::Open("pojmovi1.txt");
     QVERIFY(fromDisk);
     auto fromMemory = AssociationReader::FromBytes(Std(file));
-    for (AssociationReader* reader : {fromDisk.get(), fromMemory.get()}) {
+    for (AssociationReader* reader : {fromDisk.reader.get(), fromMemory.get()}) {
         QCOMPARE(ReadAll(*reader), terms);
         // Past the 21st record only padding comes, never the file's tail.
         RecordBuffer buffer{};

@@ -120,8 +120,7 @@ class ConsoleTests : public QObject {
         auto* list = control<QTreeWidget>("associations");
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             QTreeWidgetItem* item = list->topLevelItem(i);
-            const auto index = item->data(0, Qt::UserRole).toULongLong();
-            if (console_->Associations().at(index).number == number)
+            if (console_->Associations().at(std::size_t(i)).number == number)
                 return item;
         }
         return nullptr;
@@ -158,7 +157,6 @@ private slots:
         // Most tests read the controls of a console never opened: made now, they
         // follow the board from the start as an opened console's do.
         console_->Build();
-        Form1->OnConsoleKey = [this](TObject*) { console_->Toggle(); };
     }
 
     void cleanup() {
@@ -207,8 +205,7 @@ private slots:
             QVERIFY(Play(move, ClickOnBoard));
         if (openedAfter) {
             QVERIFY(!console_->findChild<QLabel*>("time"));
-            Word f9 = vkF9;
-            Form1->FormKeyDown(Form1, f9, 0);
+            QTest::keyClick(Form1->Widget(), Qt::Key_F9);
             QVERIFY(console_->isVisible());
         }
 
@@ -328,27 +325,58 @@ private slots:
         QVERIFY(console_->isVisible());
     }
 
-    // F9 on the board opens and closes the console, F9 in the console closes it, and
-    // its close box only hides it: the board is not asked to close. It opens again
+    // F9 opens and closes the console once a stroke, when the key goes up, on the board
+    // and in the console alike: a key held down (the window system repeats it) or
+    // pressed in one window and let go in the other changes it once. Each step is a
+    // stroke: "b" on the board, "c" in the console, "h" held down on the board, "x" down
+    // on the board and up in the console; the console is shown after a step when its
+    // letter in "shown" is 1.
+    void f9OpensAndCloses_data() {
+        QTest::addColumn<QString>("strokes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("board, board, board") << "bbb"
+                                             << "101";
+        QTest::newRow("board, then console") << "bc"
+                                             << "10";
+        QTest::newRow("console while hidden") << "c"
+                                              << "1";
+        QTest::newRow("held down") << "hh"
+                                   << "10";
+        QTest::newRow("down on the board, up in the console") << "xx"
+                                                              << "10";
+    }
+    void f9OpensAndCloses() {
+        QFETCH(QString, strokes);
+        QFETCH(QString, shown);
+        QWidget* board = Form1->Widget();
+        const auto send = [](QWidget* to, QEvent::Type type, bool repeated) {
+            QKeyEvent event(type, Qt::Key_F9, Qt::NoModifier, QString(), repeated);
+            QApplication::sendEvent(to, &event);
+        };
+        QString seen;
+        for (const QChar stroke : strokes) {
+            QWidget* up = stroke == 'b' || stroke == 'h' ? board : console_.get();
+            send(stroke == 'c' ? console_.get() : board, QEvent::KeyPress, false);
+            for (int i = 0; stroke == 'h' && i < 5; ++i) {
+                send(board, QEvent::KeyRelease, true);
+                send(board, QEvent::KeyPress, true);
+            }
+            send(up, QEvent::KeyRelease, false);
+            seen += console_->isVisible() ? '1' : '0';
+        }
+        QCOMPARE(seen, shown);
+    }
+
+    // Its close box only hides it: the board is not asked to close. It opens again
     // where it was.
-    void opensAndCloses() {
+    void closeBoxHides() {
         int closeQueries = 0;
         Form1->OnCloseQuery = [&closeQueries](TObject*, bool&) { ++closeQueries; };
-        Word f9 = vkF9;
-        QVERIFY(!console_->isVisible());
         QCOMPARE(console_->windowTitle(), QString("Voditelj"));
-
-        Form1->FormKeyDown(Form1, f9, 0);
-        QVERIFY(console_->isVisible());
-        Form1->FormKeyDown(Form1, f9, 0);
-        QVERIFY(!console_->isVisible());
-        Form1->FormKeyDown(Form1, f9, 0);
-        QTest::keyClick(console_.get(), Qt::Key_F9);
-        QVERIFY(!console_->isVisible());
-
         console_->Open();
-        const QRect place(40, 60, 1300, 900);
-        console_->setGeometry(place);
+        console_->setGeometry(40, 60, 1300, 900);
+        console::KeepOnScreens(console_.get()); // as a window manager keeps it on the screen
+        const QRect place = console_->geometry();
         QVERIFY(console_->close());
         QVERIFY(!console_->isVisible());
         QVERIFY(Form1->Visible());
@@ -674,8 +702,7 @@ private slots:
         QCOMPARE(score.FinalsWon(Team::Blue), 1);
         QCOMPARE(score.ColumnsWon(Team::Blue), 3);
         QCOMPARE(score.ColumnsWon(Team::Red), 1);
-        Word f9 = vkF9;
-        Form1->FormKeyDown(Form1, f9, 0);
+        QTest::keyClick(Form1->Widget(), Qt::Key_F9);
         QVERIFY(console_->isVisible());
         QVERIFY(text("score:evening").contains("Odigrano igara: <b>1<"));
         QCOMPARE(text("phase"), QString("Konacno resenje: plavi"));
