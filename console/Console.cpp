@@ -119,6 +119,7 @@ Console::Console() {
         connect(screen, &QScreen::geometryChanged, this, screensChanged);
     });
     qApp->installEventFilter(this);
+    follow();
     readPending_.setSingleShot(true);
     readPending_.setInterval(0);
     connect(&readPending_, &QTimer::timeout, this, [this] { readSomePending(); });
@@ -214,6 +215,7 @@ void Console::Build() {
     layout->addWidget(list_, 1);
 
     chosen_ = ReadAssociation(Form1->Edit1->Text());
+    board_ = ReadBoard(chosen_);
     showBoard();
     showScore();
     followFolder();

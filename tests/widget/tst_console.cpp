@@ -26,7 +26,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <thread>
 
 using console::CellState;
 using console::CellWidget;
@@ -733,6 +738,66 @@ private slots:
         QCOMPARE(console_->Evening().GamesPlayed(), 1);
         QCOMPARE(console_->Evening().FinalsWon(Team::Red), 1);
         QCOMPARE(console_->Evening().FinalsWon(Team::Blue), 0);
+    }
+
+    // While the board is locked, each cell of the console has exactly the colour of its
+    // cell on the board: unavailability shows in the letters, never in the colour.
+    void lockedCellsKeepTheBoardsColour() {
+        QCOMPARE(lockState(), QString("locked"));
+        console_->Open();
+        for (int n = 1; n <= 21; ++n) {
+            auto* cell = control<CellWidget>(controlOfPanel(n));
+            const QImage drawn = cell->grab().toImage();
+            // A point clear of the frame, the tag and the term: the bottom right corner.
+            const QRgb consoleColour = drawn.pixel(drawn.width() - 8, drawn.height() - 5);
+            const QImage board = BoardPanel(n)->Widget()->grab().toImage();
+            const QRgb boardColour = board.pixel(board.width() - 8, 5);
+            QCOMPARE(QColor(consoleColour), QColor(boardColour));
+        }
+    }
+
+    // Files made and removed in a tight loop while the program runs, by another
+    // program as it were: nothing ends the program, and the list ends as the folder is.
+    void folderChurn_data() {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("console never opened") << false;
+        QTest::newRow("console open") << true;
+    }
+    void folderChurn() {
+        QFETCH(bool, opened);
+        if (opened)
+            console_->Open();
+        else
+            replaceWithUnopenedConsole();
+        const QByteArray bytes = FileOf(Terms("pojam "));
+        std::atomic<bool> done = false;
+        std::thread churn([&] {
+            for (int i = 0; i < 3000; ++i) {
+                const std::string name = "pojmovi" + std::to_string(i % 40) + ".txt";
+                if (i % 3 == 2) {
+                    std::remove(name.c_str());
+                } else {
+                    std::ofstream file(name, std::ios::binary | std::ios::trunc);
+                    file.write(bytes.constData(), bytes.size());
+                }
+            }
+            done = true;
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        churn.join();
+        console_->Open();
+
+        QStringList numbers = QDir().entryList({"pojmovi*.txt"}, QDir::Files);
+        for (QString& name : numbers)
+            name = name.mid(7, name.size() - 11);
+        std::sort(numbers.begin(), numbers.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        QString expected;
+        for (const QString& number : numbers)
+            expected += (expected.isEmpty() ? "[" : " [") + number + "]";
+        QVERIFY(!expected.isEmpty());
+        QTRY_COMPARE(listed(), expected);
     }
 
     // No cell cuts a term of twenty wide letters, at the console's own size.
