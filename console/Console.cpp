@@ -7,6 +7,7 @@
 #include "board/GameState.h"
 #include "console/CellWidget.h"
 #include "console/FolderWatch.h"
+#include "console/HelpText.h"
 #include "console/TimeText.h"
 #include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
@@ -20,6 +21,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -310,10 +312,35 @@ void Console::buildBoard(QGridLayout* grid) {
                                          "2px solid #0b4d0b; padding: 6px 28px; }"
                                          "QPushButton:disabled { background: #c8c8c8; color: "
                                          "#808080; border: 2px dashed #909090; }"));
-    connect(start_, &QPushButton::clicked, this, [] { Form1->SpeedButton1->Click(); });
+    connect(start_, &QPushButton::clicked, this, [this] {
+        if (mayBreakOffGame())
+            Form1->SpeedButton1->Click();
+    });
+    duration_ = new QLabel;
+    duration_->setObjectName(QStringLiteral("duration"));
+    duration_->setAlignment(Qt::AlignCenter);
+    auto* setDuration = new QPushButton(QStringLiteral("Trajanje (F7)"));
+    setDuration->setObjectName(QStringLiteral("set duration"));
+    setDuration->setFocusPolicy(Qt::NoFocus);
+    connect(setDuration, &QPushButton::clicked, this, [this] { runBoardCommand(vkF7); });
+    auto* help = new QPushButton(QStringLiteral("Pomoc (F2)"));
+    help->setObjectName(QStringLiteral("help"));
+    help->setFocusPolicy(Qt::NoFocus);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
+    typed_ = new QLabel;
+    typed_->setObjectName(QStringLiteral("typed"));
+    typed_->setAlignment(Qt::AlignCenter);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(setDuration);
+    buttons->addWidget(help);
+    buttons->addStretch();
     clock->addWidget(phase_);
     clock->addWidget(time_);
     clock->addWidget(start_, 0, Qt::AlignHCenter);
+    clock->addWidget(duration_);
+    clock->addLayout(buttons);
+    clock->addWidget(typed_);
     grid->addLayout(clock, 8, middle, 4, 1);
     grid->setColumnStretch(left, 1);
     grid->setColumnStretch(middle, 1);
@@ -393,7 +420,7 @@ void Console::keepOnScreens() {
 }
 
 void Console::keyPressEvent(QKeyEvent* event) {
-    if (!pressBoardKey(event))
+    if (!pressBoardKey(event) && !typeMove(event))
         QWidget::keyPressEvent(event);
 }
 
@@ -409,7 +436,7 @@ bool Console::eventFilter(QObject* watched, QEvent* event) {
             choose(list_->currentItem());
             return true;
         }
-        return pressBoardKey(key);
+        return pressBoardKey(key) || typeMove(key);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -427,14 +454,66 @@ bool Console::toggleKey(QObject* target, const QKeyEvent* event) {
     return true;
 }
 
-// The board's commands run as if pressed on the board.
+// The board's commands run as if pressed on the board, once the quiz master lets
+// them break off a running game; F2 is the console's own help.
 bool Console::pressBoardKey(const QKeyEvent* event) {
-    Word key = VirtualKeyOf(event->key());
+    if (event->key() == Qt::Key_F2) {
+        showHelp();
+        return true;
+    }
+    const Word key = VirtualKeyOf(event->key());
     if (!isBoardCommand(key))
         return false;
-    Dispatch(Form1->OnKeyDown, static_cast<TObject*>(Form1), key,
-             ShiftStateOf(event->modifiers().toInt()));
+    runBoardCommand(key, ShiftStateOf(event->modifiers().toInt()));
     return true;
+}
+
+void Console::runBoardCommand(Word key, TShiftState shift) {
+    if (mayBreakOffGame())
+        Dispatch(Form1->OnKeyDown, static_cast<TObject*>(Form1), key, shift);
+}
+
+// A clue or an award typed as two keys, played through the board's own controls.
+bool Console::typeMove(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.size() != 1 || !text[0].isLetterOrNumber() || event->modifiers() & ~Qt::ShiftModifier)
+        return false;
+    const TypedMove::Move move = typedMove_.Type(text[0]);
+    if (move.clue >= 0)
+        BoardCells[std::size_t(move.clue)].Cell()->Click();
+    else if (move.square)
+        move.square->Panel()->Click();
+    typed_->setText(typedMove_.Pending().isEmpty()
+                        ? QString()
+                        : QStringLiteral("Otkucano: ") + typedMove_.Pending());
+    return true;
+}
+
+// Anything that would break off a running game asks first; a game that is not running
+// (none yet, or one that has ended) is broken off by nothing.
+bool Console::mayBreakOffGame() {
+    if (!Form1->Timer1->Enabled())
+        return true;
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Voditelj"),
+                    QStringLiteral("Igra traje. Prekinuti je?"), QMessageBox::NoButton, this);
+    ask.setObjectName(QStringLiteral("break off"));
+    QPushButton* yes = ask.addButton(QStringLiteral("Da, prekini"), QMessageBox::YesRole);
+    QPushButton* no = ask.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+    ask.setDefaultButton(no);
+    ask.exec();
+    return ask.clickedButton() == yes;
+}
+
+// The console's keys and what breaks off a game, beside a game that goes on.
+void Console::showHelp() {
+    if (!help_) {
+        help_ = new QMessageBox(QMessageBox::Information, QStringLiteral("Voditelj: pomoc"),
+                                HelpText(), QMessageBox::Close, this);
+        help_->setObjectName(QStringLiteral("help text"));
+        help_->setModal(false);
+    }
+    help_->show();
+    help_->raise();
 }
 
 const AssociationEntry* Console::entryOf(const QTreeWidgetItem* item) const {
@@ -445,7 +524,8 @@ const AssociationEntry* Console::entryOf(const QTreeWidgetItem* item) const {
 }
 
 void Console::choose(QTreeWidgetItem* item) {
-    if (const AssociationEntry* entry = entryOf(item); entry && entry->numberText)
+    if (const AssociationEntry* entry = entryOf(item);
+        entry && entry->numberText && mayBreakOffGame())
         ChooseAssociation(*entry->numberText);
 }
 
@@ -471,6 +551,7 @@ void Console::showBoard() {
         team.button->setEnabled(team.panel->Enabled());
     start_->setEnabled(board_.startEnabled);
     time_->setText(MinutesSeconds(board_.timeLeft));
+    duration_->setText(QStringLiteral("Trajanje igre: %1 s").arg(GameDuration));
     phase_->setText(phaseText(board_));
 
     QString chosen;

@@ -7,6 +7,8 @@
 #include "console/BoardReading.h"
 #include "console/EveningScore.h"
 #include "console/ScreenChoice.h"
+#include "console/TypedMove.h"
+#include "platform/KeyTranslation.h"
 
 #include <QSet>
 #include <QTimer>
@@ -21,6 +23,7 @@
 class QGridLayout;
 class QKeyEvent;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class TPanel;
 class QTreeWidget;
@@ -90,6 +93,10 @@ private:
     void choose(QTreeWidgetItem* item);
     bool toggleKey(QObject* target, const QKeyEvent* event);
     bool pressBoardKey(const QKeyEvent* event);
+    void runBoardCommand(Word key, TShiftState shift = 0);
+    bool typeMove(const QKeyEvent* event);
+    bool mayBreakOffGame();
+    void showHelp();
     void keepOffBoardScreen();
     void keepOnScreens();
 
@@ -113,6 +120,10 @@ private:
     QPushButton* start_ = nullptr;
     QLabel* time_ = nullptr;
     QLabel* phase_ = nullptr;
+    QLabel* duration_ = nullptr;
+    QLabel* typed_ = nullptr;
+    QMessageBox* help_ = nullptr;
+    TypedMove typedMove_;
     QLabel* chosenLabel_ = nullptr;
     QLabel* scoreTable_ = nullptr;
     QLabel* eveningScore_ = nullptr;

@@ -11,6 +11,7 @@
 #include "console/CellWidget.h"
 #include "console/Console.h"
 #include "console/TimeText.h"
+#include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "platform/Application.h"
 #include "platform/QtBridge.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +96,20 @@ class ConsoleTests : public QObject {
         return text;
     }
 
+    // A running game asks before it is broken off; the quiz master says yes.
+    static void agreeToBreakOff() {
+        if (!Form1->Timer1->Enabled())
+            return;
+        WhenModalOpens([](QWidget* window) {
+            auto* ask = qobject_cast<QMessageBox*>(window);
+            QVERIFY(ask && ask->objectName() == "break off");
+            for (QAbstractButton* button : ask->buttons()) {
+                if (button->text() == "Da, prekini")
+                    button->click();
+            }
+        });
+    }
+
     void clickConsole(const QString& name) {
         QWidget* widget = control<QWidget>(name);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -101,11 +117,13 @@ class ConsoleTests : public QObject {
 
     // Plays one move through the console: its cells and team buttons, or ticks.
     void playOnConsole(const QString& move) {
-        if (move == "START")
+        if (move == "START") {
+            agreeToBreakOff();
             clickConsole("start");
-        else if (move == "F6")
+        } else if (move == "F6") {
+            agreeToBreakOff();
             chooseInList("1");
-        else if (!Play(move, [this](int n) { clickConsole(controlOfPanel(n)); }))
+        } else if (!Play(move, [this](int n) { clickConsole(controlOfPanel(n)); }))
             QFAIL(qPrintable("no such move: " + move));
     }
 
@@ -270,6 +288,8 @@ private slots:
         QList<TObject*> clicks;
         onClick = [&clicks](TObject* sender) { clicks << sender; };
 
+        if (name == "start")
+            agreeToBreakOff();
         clickConsole(name);
         QCOMPARE(clicks, QList<TObject*>{board});
 
@@ -601,9 +621,11 @@ private slots:
             // A double click is a click and a second press: the first chooses nothing.
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
             QCOMPARE(Form1->Edit1->Text(), std::string("pojmovi1.txt"));
+            agreeToBreakOff();
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
         } else {
             list->setCurrentItem(rowOf(number));
+            agreeToBreakOff();
             QTest::keyClick(list, Qt::Key_Return);
         }
         QCOMPARE(state(), byF6);
@@ -738,6 +760,117 @@ private slots:
         QCOMPARE(console_->Evening().GamesPlayed(), 1);
         QCOMPARE(console_->Evening().FinalsWon(Team::Red), 1);
         QCOMPARE(console_->Evening().FinalsWon(Team::Blue), 0);
+    }
+
+    // In the console whatever would break off a running game asks first: "Ne" leaves the
+    // game running as it was, "Da" lets the command run (the board's own keys never ask).
+    void breakingOffAsksFirst_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("yes");
+        for (const char* action : {"F1", "F6", "F7", "F8", "Esc", "list", "START", "duration"}) {
+            QTest::addRow("%s, no", action) << QString(action) << false;
+            QTest::addRow("%s, yes", action) << QString(action) << true;
+        }
+    }
+    void breakingOffAsksFirst() {
+        QFETCH(QString, action);
+        QFETCH(bool, yes);
+        console_->Open();
+        startGame();
+        playOnConsole("A1");
+        playOnConsole("tick");
+        const QString before = board();
+        bool asked = false;
+        WhenModalOpens([&](QWidget* window) {
+            auto* ask = qobject_cast<QMessageBox*>(window);
+            asked = ask && ask->objectName() == "break off";
+            QVERIFY(asked);
+            for (QAbstractButton* button : ask->buttons()) {
+                if (button->text() == (yes ? "Da, prekini" : "Ne"))
+                    button->click();
+            }
+            // The window the command opens next is closed at once.
+            if (yes && action != "list" && action != "START")
+                WhenModalOpens([](QWidget* next) { next->close(); });
+        });
+        static const QHash<QString, Qt::Key> keys = {{"F1", Qt::Key_F1},
+                                                     {"F6", Qt::Key_F6},
+                                                     {"F7", Qt::Key_F7},
+                                                     {"F8", Qt::Key_F8},
+                                                     {"Esc", Qt::Key_Escape}};
+        if (keys.contains(action)) {
+            QTest::keyClick(console_.get(), keys[action]);
+        } else if (action == "list") {
+            auto* list = control<QTreeWidget>("associations");
+            QTRY_VERIFY(rowOf("1"));
+            list->setCurrentItem(rowOf("1"));
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            clickConsole(action == "START" ? "start" : "set duration");
+        }
+        QVERIFY(asked);
+        if (yes) {
+            QVERIFY(board() != before || TimeLeft == GameDuration);
+        } else {
+            QCOMPARE(board(), before);
+            QVERIFY(Form1->Timer1->Enabled());
+            QCOMPARE(TimeLeft, 299);
+        }
+    }
+
+    // Two keys typed in the console play a move through the board's own controls: a
+    // clue by its name, an award by team (P blue, C red) and column or K; a key that
+    // makes no move with the one before starts a new move.
+    void typedMoves_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("clues") << "a1c4D1"
+                               << "o... .... o... ...o .... .";
+        QTest::newRow("blue column") << "PA"
+                                     << "bbbb .... .... .... b... .";
+        QTest::newRow("red column C") << "cc"
+                                      << ".... .... RRRR .... ..R. .";
+        QTest::newRow("red final") << "ck"
+                                   << "RRRR RRRR RRRR RRRR RRRR R";
+        QTest::newRow("blue final") << "pk"
+                                    << "bbbb bbbb bbbb bbbb bbbb b";
+        QTest::newRow("a wrong pair starts anew") << "a9b2pX5a3"
+                                                  << "..o. .o.. .... .... .... .";
+        QTest::newRow("no clue 5") << "a5"
+                                   << ".... .... .... .... .... .";
+    }
+    void typedMoves() {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        console_->Open();
+        startGame();
+        for (const QChar key : typed)
+            QTest::keyClick(console_.get(), key.toLatin1());
+        QCOMPARE(board(), expected);
+    }
+
+    // Typed moves obey the board's lock, as clicks do.
+    void typedMovesObeyTheLock() {
+        console_->Open();
+        for (const char* key : {"a", "1", "p", "a"})
+            QTest::keyClicks(console_.get(), key);
+        QCOMPARE(board(), QString(".... .... .... .... .... ."));
+    }
+
+    // The duration in force shows, 300 s until F7 confirms another.
+    void durationInForce() {
+        console_->Open();
+        QCOMPARE(text("duration"), QString("Trajanje igre: 300 s"));
+        WhenModalOpens([](QWidget*) {
+            auto* line = static_cast<QLineEdit*>(Form3->Edit1->Widget());
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Backspace);
+            TypeText(line, "60");
+            Form3->Button1->Click();
+        });
+        clickConsole("set duration");
+        QCOMPARE(GameDuration, 60);
+        QCOMPARE(text("duration"), QString("Trajanje igre: 60 s"));
     }
 
     // While the board is locked, each cell of the console has exactly the colour of its

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Moves typed on the keyboard in the console: a clue by its name, an award by team and column.
+#include "console/TypedMove.h"
+
+#include "board/Cells.h"
+
+namespace console {
+
+namespace {
+
+bool startsMove(QChar key) {
+    return QStringLiteral("ABCDP").contains(key);
+}
+
+int clueNamed(const QString& name) {
+    for (int i = 0; i < ClueCellCount; ++i) {
+        if (name == QLatin1String(BoardCells[i].placeholder))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+TypedMove::Move TypedMove::Type(QChar key) {
+    key = key.toUpper();
+    Move move;
+    if (!first_.isNull()) {
+        const QChar first = first_;
+        first_ = QChar();
+        if (key >= '1' && key <= '4') {
+            move.clue = clueNamed(QString(first) + key);
+        } else if ((first == 'P' || first == 'C') && QStringLiteral("ABCDK").contains(key)) {
+            const Team team = first == 'P' ? Team::Blue : Team::Red;
+            move.square = &SquareOf(team, key == 'K' ? FinalSolution : key.unicode() - 'A');
+        }
+        if (move.Made())
+            return move;
+    }
+    if (startsMove(key))
+        first_ = key;
+    return move;
+}
+
+} // namespace console
