@@ -1,69 +1,35 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Writes an association file so that nothing is lost and the file stays itself.
 #pragma once
 
 #include "platform/Text.h"
+#include "store/AssociationRecord.h"
 #include "store/SaveSignals.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
 struct stat;
 
-// An association file holds the 21 terms of one association as 21 records of
-// 21 bytes, 441 bytes in all, with nothing else: record k begins at 21 * (k - 1).
-// A record is the term (at most 20 Windows-1250 bytes), a zero, then filler:
-// spaces up to byte 19 and a zero in byte 20.
 namespace store {
-
-inline constexpr int RecordCount = 21;
-inline constexpr int RecordSize = 21;
-inline constexpr int TermLength = 20;
-inline constexpr int FileSize = RecordCount * RecordSize;
-
-// The 21-byte buffer through which each user moves records; each user keeps its own.
-using RecordBuffer = std::array<char, RecordSize>;
-
-// The name of an association's file: prefix, the number text exactly as typed, ".txt".
-AnsiString AssociationFileName(const AnsiString& prefix, const AnsiString& number);
-
-// Fills the buffer with twenty spaces and a zero.
-void PadRecord(RecordBuffer& buffer);
-// Pads the buffer, then lays the term (cut to 20 bytes) and its zero over it.
-void PutTerm(RecordBuffer& buffer, const AnsiString& term);
-// The term a buffer holds: its bytes up to the first zero, at most 20 of them.
-AnsiString TermOf(const RecordBuffer& buffer);
-
-// Reads an association file record by record. Like an open for reading and writing,
-// it refuses a missing file, a file without write permission (even for root) and a
-// name that holds a path separator or a zero byte; it never writes.
-class AssociationReader {
-public:
-    static std::unique_ptr<AssociationReader> Open(const AnsiString& fileName);
-    // Reads from bytes in memory as from a file that holds them.
-    static std::unique_ptr<AssociationReader> FromBytes(std::string bytes);
-
-    // Pads the buffer, then lays over it as many bytes of the next record as the
-    // file still has: a missing byte reads as a space. Bytes after the 21st
-    // record are never read.
-    void ReadRecord(RecordBuffer& buffer);
-
-private:
-    explicit AssociationReader(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::string bytes_;
-    std::size_t next_ = 0;
-};
 
 // Writes an association file so that nothing is lost and the file stays itself.
 // Until Commit succeeds the target keeps its old content; whatever way a save ends,
-// it leaves nothing else in the folder, and owner, group, mode and links are kept.
+// it leaves nothing else in the folder, and owner, group, mode, ACL, file flags
+// (chattr) and links are kept. A new number's file appears only whole.
 //
 // A plain file (one link, not a symbolic link, no extended attributes) is saved to a
-// new file that takes the target's place once it is whole; any other file, and any
-// file in a folder that takes no new files, is rewritten in place: the new bytes go
-// over the old ones in one write, then the file is cut to 441 bytes, and on failure
-// the old bytes and length are put back.
+// new file that takes the target's place once it is whole; any other file, a plain file
+// whose owner, mode or flags the new file cannot be given, and any file in a folder
+// that takes no new files, is rewritten in place: the new bytes go over the old ones
+// in one write, then the file is cut to 441 bytes, and on failure the old bytes and
+// length are put back. A file rewritten in place that is far larger than an
+// association (over 64 KiB, say a link to some other file) is left as it is: its
+// records are refused, as on a full disk.
+//
+// Every save removes the hidden files that saves ended outright (SIGKILL, power loss)
+// left in the folder, whichever way it goes.
 //
 // From Create until the writer is destroyed SIGTERM, SIGINT, SIGHUP and SIGQUIT wait
 // and act afterwards, and a file size limit fails the write (EFBIG) instead of ending
@@ -90,22 +56,24 @@ public:
 
 private:
     enum class Way { NewFile, InPlace };
-    AssociationWriter(int fd, Way way, std::string target, std::string oldBytes = {});
+    AssociationWriter(int fd, Way way, std::string target);
     static std::unique_ptr<AssociationWriter> NewFile(const std::string& target,
                                                       const struct stat* old);
     static std::unique_ptr<AssociationWriter> InPlace(const std::string& target,
                                                       const std::string& path, int create);
     bool NameNewFile();
     bool Rewrite();
+    bool PutBack(std::size_t changed);
     void Abandon();
 
     SaveSignals held_; // first, so that it is let go last, after any cleaning up
     int fd_ = -1;
     Way way_ = Way::NewFile;
     std::string target_;
-    std::string oldBytes_;    // in place: the whole old file, put back on failure
-    std::string newBytes_;    // the records written so far
-    std::string createdPath_; // a file this save made under its name, removed on failure
+    bool replaces_ = false; // new file: a target was there to be replaced
+    std::string ownName_;   // a name this save gave a file it made, removed on failure
+    std::string oldBytes_;  // in place: the whole old file, put back on failure
+    std::string newBytes_;  // the records written so far
     bool failed_ = false;
     bool committed_ = false;
 };
@@ -116,5 +84,8 @@ private:
 // written (a new file also has its hidden name) but not yet in the target's place.
 enum class SaveStep { NewFileMade, TermsWritten };
 inline void (*saveStepHookForTests)(SaveStep) = nullptr;
+// Tests only: when set, saves act as in a folder whose file system has no unnamed
+// files (O_TMPFILE), as on a network or FAT file system.
+inline bool unnamedFilesRefusedForTests = false;
 
 } // namespace store
