@@ -166,7 +166,8 @@ struct stat StatOf(const QByteArray& path, bool follow = true) {
 }
 
 // What a save may show of its new file while it runs: never more permissions than the
-// old file has, and from the moment it has a name the old file's owner and group.
+// old file has, and from the moment it has a name the old file's owner, group and
+// extended attributes (so no ACL of the folder's).
 struct stat savedFile {};
 QByteArray savedAttributes;
 QByteArrayList entriesBefore;
@@ -213,8 +214,7 @@ void SignalAtStep(SaveStep step) {
 
 // Runs a save of the NEW terms in a child process; its exit status is 1 when the save
 // succeeded and 0 when it failed, and whatever a signal makes of it otherwise.
-int SaveInChild(const QByteArray& name, rlim_t sizeLimit, int signal,
-                SaveStep step = SaveStep::TermsWritten) {
+int SaveInChild(const QByteArray& name, rlim_t sizeLimit, int signal) {
     const pid_t child = fork();
     if (child == 0) {
         // The signals' default actions, as the program has them: SIGXFSZ would end the
@@ -225,7 +225,6 @@ int SaveInChild(const QByteArray& name, rlim_t sizeLimit, int signal,
         if (setrlimit(RLIMIT_FSIZE, &size) != 0 || setrlimit(RLIMIT_CORE, &noCore) != 0)
             _exit(100);
         signalAtStep = signal;
-        stepToSignal = step;
         saveStepHookForTests = signal != 0 ? SignalAtStep : nullptr;
         _exit(WriteAssociation(name, Terms("NEW")) ? 1 : 0);
     }
