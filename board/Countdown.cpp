@@ -4,7 +4,7 @@
 #include "board/Cells.h"
 #include "board/GameState.h"
 #include "platform/MessageBox.h"
-#include "store/AssociationFile.h"
+#include "store/AssociationReader.h"
 
 namespace {
 // The loader's own record buffer, kept for the whole run.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/Text.h"
-#include "store/AssociationFile.h"
+#include "store/AssociationRecord.h"
 
 // Values that the board and its commands share for the whole run. None is saved:
 // every start of the program begins from the initial values.

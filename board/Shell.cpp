@@ -9,7 +9,7 @@
 #include "dialogs/Unit6.h"
 #include "dialogs/prekid.h"
 #include "platform/Application.h"
-#include "store/AssociationFile.h"
+#include "store/AssociationRecord.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "board/Cells.h"
 #include "board/GameState.h"
 #include "platform/QtBridge.h"
-#include "store/AssociationFile.h"
+#include "store/AssociationReader.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,8 @@
 #include "dialogs/Unit2.h"
 
 #include "platform/MessageBox.h"
-#include "store/AssociationFile.h"
+#include "store/AssociationReader.h"
+#include "store/AssociationWriter.h"
 #include "store/RecordNames.h"
 
 TForm2* Form2 = nullptr;

@@ -10,14 +10,14 @@ namespace store {
 
 namespace {
 
-constexpr std::array<int, 4> EndingSignals{SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+constexpr std::array<int, 4> endingSignals{SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
-std::array<struct sigaction, EndingSignals.size()> endingActions{};
+std::array<struct sigaction, endingSignals.size()> endingActions{};
 struct sigaction sizeLimitAction {};
 volatile std::sig_atomic_t heldSignal = 0;
 int depth = 0; // saves under way; only the user-interface thread saves
 
-extern "C" void HoldSignal(int signal) {
+extern "C" void holdSignal(int signal) {
     if (heldSignal == 0)
         heldSignal = signal;
 }
@@ -29,11 +29,11 @@ SaveSignals::SaveSignals() {
         return;
     heldSignal = 0;
     struct sigaction hold {};
-    hold.sa_handler = HoldSignal;
+    hold.sa_handler = holdSignal;
     sigfillset(&hold.sa_mask);
     hold.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < EndingSignals.size(); ++i)
-        sigaction(EndingSignals[i], &hold, &endingActions[i]);
+    for (std::size_t i = 0; i < endingSignals.size(); ++i)
+        sigaction(endingSignals[i], &hold, &endingActions[i]);
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignore, &sizeLimitAction);
@@ -43,8 +43,8 @@ SaveSignals::~SaveSignals() {
     if (--depth > 0)
         return;
     sigaction(SIGXFSZ, &sizeLimitAction, nullptr);
-    for (std::size_t i = 0; i < EndingSignals.size(); ++i)
-        sigaction(EndingSignals[i], &endingActions[i], nullptr);
+    for (std::size_t i = 0; i < endingSignals.size(); ++i)
+        sigaction(endingSignals[i], &endingActions[i], nullptr);
     if (heldSignal != 0)
         raise(heldSignal);
 }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/AssociationFile.h"
+#include "store/AssociationReader.h"
 
 #include <cstddef>
 #include <cstdint>

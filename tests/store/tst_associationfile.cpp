@@ -1,21 +1,28 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AssociationBytes.h"
-#include "store/AssociationFile.h"
+#include "store/AssociationReader.h"
+#include "store/AssociationWriter.h"
 
 #include <QByteArrayList>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <memory>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -95,6 +102,44 @@ mode_t ModeOf(const QByteArray& path) {
     return stat(path.constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
 }
 
+// Every extended attribute of the file (an ACL is one), names and values.
+QByteArray AttributesOf(const QByteArray& path) {
+    char names[4096];
+    const ssize_t length = listxattr(path.constData(), names, sizeof(names));
+    if (length < 0)
+        return "<" + QByteArray(strerror(errno)) + ">";
+    QByteArrayList attributes;
+    for (const char* name = names; name < names + length; name += strlen(name) + 1) {
+        char value[4096];
+        const ssize_t size = getxattr(path.constData(), name, value, sizeof(value));
+        attributes << QByteArray(name) + "=" + QByteArray(value, int(std::max<ssize_t>(size, 0)));
+    }
+    std::sort(attributes.begin(), attributes.end());
+    return attributes.join(' ');
+}
+
+// The file's flags as chattr sets them; -1 where the file system has none.
+int FlagsOf(const QByteArray& path) {
+    const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = -1;
+    if (fd < 0 || ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+        flags = -1;
+    if (fd >= 0)
+        close(fd);
+    return flags;
+}
+
+bool AddFlag(const QByteArray& path, int flag) {
+    const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    bool ok = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags |= flag;
+    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        close(fd);
+    return ok && (FlagsOf(path) & flag) != 0;
+}
+
 const QByteArray OldFile = FileOf(Terms("OLD"));
 const QByteArray NewFile = FileOf(Terms("NEW"));
 
@@ -121,8 +166,10 @@ struct stat StatOf(const QByteArray& path, bool follow = true) {
 }
 
 // What a save may show of its new file while it runs: never more permissions than the
-// old file has, and from the moment it has a name the old file's owner and group.
+// old file has, and from the moment it has a name the old file's owner, group and
+// extended attributes (so no ACL of the folder's).
 struct stat savedFile {};
+QByteArray savedAttributes;
 QByteArrayList entriesBefore;
 
 void CheckNewFileNeverWider(SaveStep step) {
@@ -153,13 +200,15 @@ void CheckNewFileNeverWider(SaveStep step) {
         QCOMPARE(st.st_mode & 07777, savedFile.st_mode & 07777);
         QCOMPARE(st.st_uid, savedFile.st_uid);
         QCOMPARE(st.st_gid, savedFile.st_gid);
+        QCOMPARE(AttributesOf(name), savedAttributes);
     }
 }
 
-// Child processes: the signal the save step sends to its own process.
+// Child processes: the signal the save sends to its own process at a step.
 int signalAtStep = 0;
+SaveStep stepToSignal = SaveStep::TermsWritten;
 void SignalAtStep(SaveStep step) {
-    if (step == SaveStep::TermsWritten)
+    if (step == stepToSignal)
         kill(getpid(), signalAtStep);
 }
 
@@ -194,11 +243,81 @@ enum class Layout {
     AbsoluteLink,      // pojmovi5.txt -> /.../arhiva/pravi5.txt
     ClosedFolder,      // a file in a folder that takes no new files
     ExtendedAttribute, // a file with an extended attribute
+    DefaultAcl,        // a file without an ACL in a folder with a default ACL
+    NoDump,            // a file with the flag d (chattr +d)
+    NoAtime,           // a file with the flag A (chattr +A)
 };
+
+// The moments a save of a new number is ended outright (SIGKILL) in a child process.
+enum class KillPoint {
+    NewFileMade,  // its file was just made
+    Created,      // the writer is made, no record written
+    TenRecords,   // ten records written
+    TermsWritten, // all written, not yet under the target's name
+};
+
+// Saves the NEW terms as the new file pojmovi9.txt in a child process that kills itself
+// at the point; the exit status.
+int KilledNewNumber(KillPoint point) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (point == KillPoint::NewFileMade || point == KillPoint::TermsWritten) {
+            signalAtStep = SIGKILL;
+            stepToSignal =
+                point == KillPoint::NewFileMade ? SaveStep::NewFileMade : SaveStep::TermsWritten;
+            saveStepHookForTests = SignalAtStep;
+        }
+        auto writer = AssociationWriter::Create("pojmovi9.txt");
+        if (!writer)
+            _exit(10);
+        RecordBuffer buffer{};
+        int written = 0;
+        for (const QByteArray& term : Terms("NEW")) {
+            if ((point == KillPoint::Created && written == 0) ||
+                (point == KillPoint::TenRecords && written == 10))
+                kill(getpid(), SIGKILL);
+            PutTerm(buffer, Std(term));
+            written += writer->WriteRecord(buffer) ? 1 : 0;
+        }
+        _exit(writer->Commit() ? 11 : 12);
+    }
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return -1;
+    return status;
+}
+
+// Waits for a child process, at most 60 seconds: a child that runs out of memory after
+// a fork may hang instead of ending. Its exit status, or -1 when it had to be killed.
+int WaitForChild(pid_t child) {
+    QDeadlineTimer deadline(60'000);
+    int status = 0;
+    while (!deadline.hasExpired()) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child)
+            return status;
+        if (done < 0)
+            return -1;
+        QThread::msleep(20);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1;
+}
+
+// The virtual memory the process has now, in bytes; 0 where /proc does not tell.
+rlim_t AddressSpaceInUse() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return rlim_t(statm.readAll().split(' ').value(0).toULongLong()) * rlim_t(getpagesize());
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Layout)
+Q_DECLARE_METATYPE(KillPoint)
+Q_DECLARE_METATYPE(OpenProblem)
 
 class TestAssociationFile : public QObject {
     Q_OBJECT
@@ -239,7 +358,15 @@ private slots:
     void failureAtEveryByte();
     void signalDuringSave_data();
     void signalDuringSave();
-    void leftovers();
+    void leftoverRemovedUnlessItsSaveRuns();
+    void leftoverGoesWithNextSave_data();
+    void leftoverGoesWithNextSave();
+    void newNumberKilled_data();
+    void newNumberKilled();
+    void hugeFileBehindName_data();
+    void hugeFileBehindName();
+    void withoutProc_data();
+    void withoutProc();
 
 private:
     // Lays out the old association as the row says; `names` gets every name that
@@ -268,6 +395,7 @@ void TestAssociationFile::cleanup() {
         CloseFolder(Work(), false);
     closedFolder_ = false;
     saveStepHookForTests = nullptr;
+    unnamedFilesRefusedForTests = false;
     root_.reset();
 }
 
@@ -314,6 +442,7 @@ void TestAssociationFile::refusedName_data() {
         << QByteArray("../pojmovi3.txt") << QByteArray("../pojmovi3.txt");
     QTest::newRow("backslash") << QByteArray("pojmovi\\3.txt") << QByteArray("pojmovi\\3.txt");
     QTest::newRow("zero byte") << QByteArray("pojmovi3.txt\0.x", 15) << QByteArray("pojmovi3.txt");
+    QTest::newRow("empty") << QByteArray() << QByteArray("pojmovi3.txt");
 }
 
 void TestAssociationFile::refusedName() {
@@ -323,7 +452,10 @@ void TestAssociationFile::refusedName() {
     Put(path, OldFile);
     const QByteArrayList here = Entries(), above = Entries(".."), below = Entries("sub");
 
-    QVERIFY(!AssociationReader::Open(Std(name)));
+    const OpenResult opened = AssociationReader::Open(Std(name));
+    QVERIFY(!opened);
+    QCOMPARE(opened.problem, OpenProblem::RefusedName);
+    QCOMPARE(qint64(opened.size), qint64(-1));
     QVERIFY(!AssociationWriter::Create(Std(name)));
     QCOMPARE(Contents(path), OldFile);
     QCOMPARE(Entries(), here);
@@ -506,44 +638,114 @@ void TestAssociationFile::readFile() {
     QCOMPARE(Contents("pojmovi1.txt"), file); // reading never writes
 }
 
+// How the entry pojmovi1.txt is laid out, besides a file of some mode.
+enum Entry {
+    NoEntry = -1,        // missing
+    Folder = -2,         // a folder of that name
+    ClosedMissing = -3,  // missing in a folder that takes no new files
+    Fifo = -4,           // a fifo of that name
+    DanglingLink = -5,   // a symbolic link to a file not there
+    UnreadableLink = -6, // a symbolic link to /proc/self/mem, whose first page cannot be read
+};
+
 void TestAssociationFile::unusableFile_data() {
-    QTest::addColumn<int>("mode"); // -1: missing, -2: a folder of that name, -3: missing
-                                   // in a folder that takes no new files
-    QTest::addColumn<bool>("opens");
+    QTest::addColumn<int>("mode"); // of a file of `length` bytes, or an Entry
+    QTest::addColumn<int>("length");
+    QTest::addColumn<OpenProblem>("problem");
+    QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("creates");
-    QTest::newRow("writable (0600)") << 0600 << true << true;
-    QTest::newRow("missing") << -1 << false << true;
+    const bool root = geteuid() == 0;
+    QTest::newRow("writable (0600)")
+        << 0600 << FileSize << OpenProblem::None << qint64(441) << true;
+    QTest::newRow("430 bytes") << 0600 << 430 << OpenProblem::None << qint64(430) << true;
+    QTest::newRow("1000 bytes") << 0600 << 1000 << OpenProblem::None << qint64(1000) << true;
+    QTest::newRow("missing") << int(NoEntry) << 0 << OpenProblem::Missing << qint64(-1) << true;
+    QTest::newRow("symbolic link to nothing")
+        << int(DanglingLink) << 0 << OpenProblem::Missing << qint64(-1) << true;
     // Refused even though the tests run as root, who could write them anyway.
-    QTest::newRow("read-only (0444)") << 0444 << false << false;
-    QTest::newRow("no permission (0000)") << 0000 << false << false;
-    QTest::newRow("folder") << -2 << false << false;
-    QTest::newRow("missing, folder takes no new files") << -3 << false << false;
+    QTest::newRow("read-only (0444)")
+        << 0444 << FileSize << OpenProblem::ReadOnly << qint64(441) << false;
+    // Root may read it, only not write it; anybody else may not even read it.
+    QTest::newRow("no permission (0000)")
+        << 0000 << FileSize << (root ? OpenProblem::ReadOnly : OpenProblem::NotReadable)
+        << (root ? qint64(441) : qint64(-1)) << false;
+    // Read by user nobody when the tests run as root.
+    QTest::newRow("write only (0200)")
+        << 0200 << FileSize << OpenProblem::NotReadable << qint64(-1) << true;
+    QTest::newRow("folder") << int(Folder) << 0 << OpenProblem::NotRegularFile << qint64(-1)
+                            << false;
+    QTest::newRow("fifo") << int(Fifo) << 0 << OpenProblem::NotRegularFile << qint64(-1) << false;
+    QTest::newRow("missing, folder takes no new files")
+        << int(ClosedMissing) << 0 << OpenProblem::Missing << qint64(-1) << false;
+    QTest::newRow("read fails") << int(UnreadableLink) << 0 << OpenProblem::ReadFailed << qint64(0)
+                                << true;
+}
+
+// Opens the file as user nobody in a child process when the tests run as root; the
+// problem, or -1 when the child could not become nobody.
+int ProblemForOthers(const char* name) {
+    if (geteuid() != 0)
+        return int(AssociationReader::Open(name).problem);
+    const pid_t child = fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
+            setresuid(nobody, nobody, nobody) != 0)
+            _exit(100);
+        _exit(int(AssociationReader::Open(name).problem));
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 100)
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 void TestAssociationFile::unusableFile() {
     QFETCH(int, mode);
-    QFETCH(bool, opens);
+    QFETCH(int, length);
+    QFETCH(OpenProblem, problem);
+    QFETCH(qint64, size);
     QFETCH(bool, creates);
-    if (mode == -2) {
+    const QByteArray contents = (OldFile + QByteArray(1000, 'Z')).left(length);
+    if (mode == Folder) {
         QVERIFY(QDir().mkdir("pojmovi1.txt"));
-    } else if (mode == -3) {
+    } else if (mode == ClosedMissing) {
         closedFolder_ = CloseFolder(".", true);
         if (!closedFolder_)
             QSKIP("this file system cannot make a folder refuse new files");
+    } else if (mode == Fifo) {
+        QCOMPARE(mkfifo("pojmovi1.txt", 0644), 0);
+    } else if (mode == DanglingLink) {
+        QCOMPARE(symlink("nema.txt", "pojmovi1.txt"), 0);
+    } else if (mode == UnreadableLink) {
+        if (access("/proc/self/mem", R_OK) != 0)
+            QSKIP("no /proc here");
+        QCOMPARE(symlink("/proc/self/mem", "pojmovi1.txt"), 0);
     } else if (mode >= 0) {
-        Put("pojmovi1.txt", OldFile);
+        Put("pojmovi1.txt", contents);
         QCOMPARE(chmod("pojmovi1.txt", mode_t(mode)), 0);
     }
     const QByteArrayList before = Entries();
 
-    QCOMPARE(bool(AssociationReader::Open("pojmovi1.txt")), opens);
+    if (mode == 0200) {
+        QCOMPARE(ProblemForOthers("pojmovi1.txt"), int(problem));
+    } else {
+        const OpenResult opened = AssociationReader::Open("pojmovi1.txt");
+        QCOMPARE(opened.problem, problem);
+        QCOMPARE(bool(opened), problem == OpenProblem::None);
+        QCOMPARE(bool(opened.reader), problem == OpenProblem::None);
+        QCOMPARE(qint64(opened.size), size);
+        if (opened)
+            QCOMPARE(ReadAll(*opened.reader)[0], Terms("OLD")[0]);
+    }
     {
         auto writer = AssociationWriter::Create("pojmovi1.txt");
         QCOMPARE(bool(writer), creates);
     }
     QCOMPARE(Entries(), before);
     if (mode >= 0)
-        QCOMPARE(Contents("pojmovi1.txt"), OldFile);
+        QCOMPARE(Contents("pojmovi1.txt"), contents);
 }
 
 void TestAssociationFile::unfinishedWrite_data() {
@@ -673,6 +875,15 @@ QByteArray TestAssociationFile::Lay(Layout layout, const QByteArray& target,
         if (setxattr(file.constData(), "user.zaz", "1", 1, 0) != 0)
             return "this file system keeps no extended attributes";
         break;
+    case Layout::DefaultAcl:
+        if (QProcess::execute("setfacl", {"-d", "-m", "u:nobody:r", "."}) != 0)
+            return "setfacl cannot give this folder a default ACL";
+        break;
+    case Layout::NoDump:
+    case Layout::NoAtime:
+        if (!AddFlag(file, layout == Layout::NoDump ? FS_NODUMP_FL : FS_NOATIME_FL))
+            return "this file system keeps no file flags";
+        break;
     default:
         break;
     }
@@ -703,6 +914,10 @@ void TestAssociationFile::keepsTheFile_data() {
         << Layout::ClosedFolder << name << 0640 << true;
     QTest::newRow("extended attribute: in place")
         << Layout::ExtendedAttribute << name << 0640 << true;
+    QTest::newRow("folder with a default ACL: replaced")
+        << Layout::DefaultAcl << name << 0640 << false;
+    QTest::newRow("flag d (no dump): replaced") << Layout::NoDump << name << 0640 << false;
+    QTest::newRow("flag A (no access time): replaced") << Layout::NoAtime << name << 0600 << false;
 }
 
 void TestAssociationFile::keepsTheFile() {
@@ -723,10 +938,13 @@ void TestAssociationFile::keepsTheFile() {
     for (const QByteArray& name : names)
         links << QFile::encodeName(QFile::symLinkTarget(QFile::decodeName(name)));
     const struct stat before = StatOf(target);
+    const QByteArray attributes = AttributesOf(target);
+    const int flags = FlagsOf(target);
     const QByteArrayList here = Entries(), archive = Entries("arhiva");
 
     // With no umask a new file shows whatever mode it is made with.
     savedFile = before;
+    savedAttributes = attributes;
     entriesBefore = here;
     saveStepHookForTests = CheckNewFileNeverWider;
     const mode_t oldMask = umask(0);
@@ -741,6 +959,8 @@ void TestAssociationFile::keepsTheFile() {
     QCOMPARE(after.st_gid, before.st_gid);
     QCOMPARE(after.st_nlink, before.st_nlink);
     QCOMPARE(after.st_ino == before.st_ino, inPlace);
+    QCOMPARE(AttributesOf(target), attributes);
+    QCOMPARE(FlagsOf(target), flags);
     for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(Contents(names[i]), NewFile);
         QCOMPARE(QFile::encodeName(QFile::symLinkTarget(QFile::decodeName(names[i]))), links[i]);
@@ -832,7 +1052,7 @@ void TestAssociationFile::signalDuringSave() {
 // A save ended outright (SIGKILL) between naming its new file and renaming it leaves
 // that file; the next save in the folder removes it, but never the file of a save that
 // is still running.
-void TestAssociationFile::leftovers() {
+void TestAssociationFile::leftoverRemovedUnlessItsSaveRuns() {
     Put("pojmovi5.txt", OldFile);
     QCOMPARE(SaveInChild("pojmovi5.txt", RLIM_INFINITY, SIGKILL) & 0x7f, SIGKILL);
     QCOMPARE(Contents("pojmovi5.txt"), OldFile);
@@ -887,6 +1107,156 @@ void TestAssociationFile::leftovers() {
     QCOMPARE(WEXITSTATUS(status), 1);
     QCOMPARE(Contents("pojmovi5.txt"), FileOf(Terms("CHILD")));
     QCOMPARE(Entries(), QByteArrayList{"pojmovi5.txt"});
+}
+
+void TestAssociationFile::leftoverGoesWithNextSave_data() {
+    QTest::addColumn<QByteArray>("next"); // the file the next save writes
+    QTest::addColumn<bool>("secondLink"); // whether it has a second hard link, "kopija.txt"
+    QTest::newRow("same number, replaced") << QByteArray("pojmovi5.txt") << false;
+    QTest::newRow("same number, in place (second hard link)") << QByteArray("pojmovi5.txt") << true;
+    QTest::newRow("new number, new file") << QByteArray("pojmovi6.txt") << false;
+}
+
+// Whichever way the next save goes, it removes what a killed save left.
+void TestAssociationFile::leftoverGoesWithNextSave() {
+    QFETCH(QByteArray, next);
+    QFETCH(bool, secondLink);
+    Put("pojmovi5.txt", OldFile);
+    QCOMPARE(SaveInChild("pojmovi5.txt", RLIM_INFINITY, SIGKILL) & 0x7f, SIGKILL);
+    QCOMPARE(Entries().size(), 2);
+    if (secondLink)
+        QCOMPARE(link("pojmovi5.txt", "kopija.txt"), 0);
+
+    QVERIFY(WriteAssociation(next, Terms("NEW")));
+    QByteArrayList expected{"pojmovi5.txt"};
+    if (secondLink)
+        expected.prepend("kopija.txt");
+    if (next != "pojmovi5.txt")
+        expected << next;
+    QCOMPARE(Entries(), expected);
+    QCOMPARE(Contents(next), NewFile);
+}
+
+void TestAssociationFile::newNumberKilled_data() {
+    QTest::addColumn<bool>("unnamedFiles"); // whether the file system has O_TMPFILE
+    QTest::addColumn<KillPoint>("point");
+    for (const auto& [unnamed, files] :
+         {std::pair{true, "unnamed files"}, {false, "no unnamed files"}}) {
+        QTest::addRow("%s, killed when the file is made", files)
+            << unnamed << KillPoint::NewFileMade;
+        QTest::addRow("%s, killed before the first record", files) << unnamed << KillPoint::Created;
+        QTest::addRow("%s, killed after ten records", files) << unnamed << KillPoint::TenRecords;
+        QTest::addRow("%s, killed with all written", files) << unnamed << KillPoint::TermsWritten;
+    }
+}
+
+// A save of a new number ended outright never leaves that number's file, empty or
+// half-written; the next save removes whatever hidden file it left.
+void TestAssociationFile::newNumberKilled() {
+    QFETCH(bool, unnamedFiles);
+    QFETCH(KillPoint, point);
+    unnamedFilesRefusedForTests = !unnamedFiles;
+    const int status = KilledNewNumber(point);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, QByteArray::number(status));
+    QVERIFY2(!Entries().contains("pojmovi9.txt"), Entries().join(' '));
+    QVERIFY(Entries().size() <= 1); // at most one hidden file
+
+    QVERIFY(WriteAssociation("pojmovi9.txt", Terms("NEW")));
+    QCOMPARE(Entries(), QByteArrayList{"pojmovi9.txt"});
+    QCOMPARE(Contents("pojmovi9.txt"), NewFile);
+}
+
+void TestAssociationFile::hugeFileBehindName_data() {
+    QTest::addColumn<bool>("symbolicLink"); // else a second hard link
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("symbolic link to 6 GiB") << true << (qint64(6) << 30);
+    QTest::newRow("hard link to 6 GiB") << false << (qint64(6) << 30);
+    QTest::newRow("symbolic link to 65 KiB") << true << qint64(65 * 1024);
+}
+
+// A save in place of a file far larger than an association, under an address space
+// limit far smaller than it: the process lives, the save fails as a write does (the
+// editor says "Greska pisanja u datoteku !!!"), and the file is as it was.
+void TestAssociationFile::hugeFileBehindName() {
+    QFETCH(bool, symbolicLink);
+    QFETCH(qint64, size);
+    Put("veliki.bin", OldFile);
+    if (truncate("veliki.bin", off_t(size)) != 0)
+        QSKIP("this file system has no room for the sparse file");
+    QCOMPARE(symbolicLink ? symlink("veliki.bin", "pojmovi5.txt")
+                          : link("veliki.bin", "pojmovi5.txt"),
+             0);
+    const QByteArrayList here = Entries();
+    const rlim_t inUse = AddressSpaceInUse();
+    if (inUse == 0)
+        QSKIP("no /proc here to measure the address space");
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit space{inUse + (rlim_t(1) << 30), RLIM_INFINITY};
+        if (setrlimit(RLIMIT_AS, &space) != 0)
+            _exit(100);
+        auto writer = AssociationWriter::Create("pojmovi5.txt");
+        if (!writer)
+            _exit(10);
+        RecordBuffer buffer{};
+        bool written = true;
+        for (const QByteArray& term : Terms("NEW")) {
+            PutTerm(buffer, Std(term));
+            written = writer->WriteRecord(buffer) && written;
+        }
+        _exit(!written && !writer->Commit() ? 11 : 12);
+    }
+    const int status = WaitForChild(child);
+    QVERIFY2(WIFEXITED(status), QByteArray::number(status));
+    QCOMPARE(WEXITSTATUS(status), 11);
+    QCOMPARE(qint64(StatOf("veliki.bin").st_size), size);
+    QFile file("veliki.bin");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(FileSize + 100), OldFile + QByteArray(100, '\0'));
+    QCOMPARE(Entries(), here);
+}
+
+void TestAssociationFile::withoutProc_data() {
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("existing file: replaced") << true;
+    QTest::newRow("new number: new file") << false;
+}
+
+// Where /proc is not mounted (a child in a mount namespace of its own, with an empty
+// file system over /proc), a save still goes the new file's way.
+void TestAssociationFile::withoutProc() {
+    QFETCH(bool, existing);
+    if (existing) {
+        Put("pojmovi5.txt", OldFile);
+        QCOMPARE(chmod("pojmovi5.txt", 0604), 0);
+    }
+    const struct stat before = StatOf("pojmovi5.txt");
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+            _exit(77);
+        if (access("/proc/self/fd", F_OK) == 0)
+            _exit(78);
+        _exit(WriteAssociation("pojmovi5.txt", Terms("NEW")) ? 1 : 0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), QByteArray::number(status));
+    if (WEXITSTATUS(status) == 77)
+        QSKIP("no mount namespace of its own here (needs root)");
+    QCOMPARE(WEXITSTATUS(status), 1);
+    QCOMPARE(Contents("pojmovi5.txt"), NewFile);
+    QCOMPARE(Entries(), QByteArrayList{"pojmovi5.txt"});
+    if (existing) {
+        const struct stat after = StatOf("pojmovi5.txt");
+        QVERIFY(after.st_ino != before.st_ino);
+        QCOMPARE(after.st_mode & 07777, mode_t(0604));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAssociationFile)

@@ -15,7 +15,7 @@
 #include "dialogs/Unit4.h"
 #include "platform/Application.h"
 #include "platform/QtBridge.h"
-#include "store/AssociationFile.h"
+#include "store/AssociationWriter.h"
 
 #include <QApplication>
 #include <QDir>
