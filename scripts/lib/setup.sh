@@ -19,6 +19,7 @@ ZAZ_TEST_PACKAGES=(
     clang libclang-rt-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
     dpkg-dev debhelper lintian desktop-file-utils appstream
+    poppler-utils
 )
 
 zaz_log() {
