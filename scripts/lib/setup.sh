@@ -14,7 +14,7 @@ ZAZ_BUILD_PACKAGES=(
 )
 # What the tests need on top: clang with its sanitizer and libFuzzer runtimes, the
 # X tools of the end-to-end harness (tests/e2e/harness.sh), and what the package test
-# builds and checks the Debian package with.
+# builds and checks the Debian package with, and pdftotext to read back the judges' PDF.
 ZAZ_TEST_PACKAGES=(
     clang libclang-rt-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
