@@ -15,10 +15,11 @@ bool WriteAssociation(const Association& association) {
         store::AssociationFileName(std::string(store::AssociationPrefix), association.number));
     if (!file)
         return false;
-    // The editor lays each term over twenty spaces and a zero (PutTerm pads the buffer
-    // first), so every record, the first too, gets that filler whatever the buffer
-    // held before: the form the editor writes in any save after its first. The filler
-    // is never read; this keeps the bytes of an export and import the editor's.
+    // Each record is the term, its zero, spaces and a final zero: PutTerm pads the
+    // buffer before laying the term over it, as the editor does in every save after
+    // its first. Only record 1 of an editor's very first save since start-up could
+    // differ (zeros for filler, from its untouched buffer); the filler is never read,
+    // and this steady form makes an export and import give back the editor's files.
     store::RecordBuffer buffer{};
     bool written = true;
     for (const AnsiString& term : association.terms) {

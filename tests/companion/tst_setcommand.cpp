@@ -87,6 +87,8 @@ private slots:
             << QStringList{"export", "set.csv", "7"} << 1 << "asocijacija 7: pojmovi7.txt";
         QTest::newRow("import a missing file")
             << QStringList{"import", "set.csv"} << 1 << "ne moze se otvoriti set.csv";
+        QTest::newRow("check an empty folder")
+            << QStringList{"check"} << 0 << "datoteka: 0, sa problemima: 0";
         QTest::newRow("print nothing")
             << QStringList{"print", "set.pdf"} << 1 << "nema asocijacija za stampu";
         QTest::newRow("a folder that is not there")
@@ -230,6 +232,19 @@ private slots:
                              "two12,two11,two10,two9,two19,two16,two15,two14,two13,two20,"
                              "two21\r\n"));
         QCOMPARE(csv.count('\n'), 2);
+    }
+
+    // Without numbers, export takes what import can take back and names what it leaves.
+    void exportLeavesOutWhatCannotComeBack() {
+        WriteFile(Path("pojmovi1.txt"), FileOf(Terms("one")));
+        WriteFile(Path("pojmovix.txt"), FileOf(Terms("ex")));
+        QVERIFY(QDir(folder_->path()).mkdir("pojmovi2.txt"));
+        const Run run = RunSet(folder_->path(), {"export", "set.csv"});
+        QCOMPARE(run.err, QStringLiteral("izostavljena pojmovi2.txt: nije obicna datoteka\n"
+                                         "izostavljena pojmovix.txt: broj nije od cifara\n"));
+        QCOMPARE(run.out, QStringLiteral("izvezeno u set.csv: 1\n"));
+        QCOMPARE(run.status, 1);
+        QCOMPARE(Contents(Path("set.csv")).count('\n'), 2);
     }
 
     // The judges' sheet holds every term, diacritics as typed, two associations a page.
