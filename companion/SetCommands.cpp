@@ -30,38 +30,37 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& bet
     return text;
 }
 
-// The associations named, or without names every readable one of the folder (only
-// those of plain numbers when the output must be imported again). A number named
-// that cannot be read fails the whole selection; one left out of "all" is reported.
+// Why a file cannot go into the set, or nothing when it can.
+std::string WhyLeftOut(const SetFile& file, bool plainOnly) {
+    if (!file.unreadable.empty())
+        return file.unreadable;
+    if (plainOnly && !IsPlainNumber(file.shownNumber))
+        return "broj nije od cifara";
+    return {};
+}
+
+// The associations named, or without names every one of the folder; only those of
+// plain numbers when the set must be imported again. False when one is left out,
+// which is named on standard error.
 bool Select(const std::vector<std::string>& numbers, bool plainOnly,
             std::vector<Association>& set) {
     bool complete = true;
-    if (numbers.empty()) {
-        for (const SetFile& file : ReadSetFolder()) {
-            if (!file.unreadable.empty() || (plainOnly && !IsPlainNumber(file.shownNumber))) {
-                std::cerr << "izostavljena " << file.diskName << ": "
-                          << (file.unreadable.empty() ? "broj nije od cifara" : file.unreadable)
-                          << '\n';
-                complete = false;
-                continue;
-            }
-            set.push_back(file.association);
-        }
-        return complete;
-    }
+    std::vector<SetFile> files = numbers.empty() ? ReadSetFolder() : std::vector<SetFile>();
     for (const std::string& number : numbers) {
-        const auto text = Utf8ToCp1250(AsUtf8(number));
-        const SetFile file = ReadSetFile(text.value_or(AnsiString()));
-        if (!text || !file.unreadable.empty() || (plainOnly && !IsPlainNumber(number))) {
-            std::cerr << "asocijacija " << number << ": "
-                      << (!text                      ? "broj nema Windows-1250 oblik"
-                          : !file.unreadable.empty() ? file.diskName + ": " + file.unreadable
-                                                     : "broj nije od cifara")
-                      << '\n';
+        if (const auto text = Utf8ToCp1250(AsUtf8(number))) {
+            files.push_back(ReadSetFile(*text));
+        } else {
+            std::cerr << number << ": broj nema Windows-1250 oblik\n";
             complete = false;
-            continue;
         }
-        set.push_back(file.association);
+    }
+    for (const SetFile& file : files) {
+        const std::string why = WhyLeftOut(file, plainOnly);
+        if (why.empty())
+            set.push_back(file.association);
+        else
+            std::cerr << file.diskName << ": " << why << '\n';
+        complete = complete && why.empty();
     }
     return complete;
 }

@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("show a missing number")
             << QStringList{"show", "99"} << 1 << "pojmovi99.txt: ne moze se otvoriti";
         QTest::newRow("export a missing number")
-            << QStringList{"export", "set.csv", "7"} << 1 << "asocijacija 7: pojmovi7.txt";
+            << QStringList{"export", "set.csv", "7"} << 1 << "pojmovi7.txt: ne moze se otvoriti";
         QTest::newRow("import a missing file")
             << QStringList{"import", "set.csv"} << 1 << "ne moze se otvoriti set.csv";
         QTest::newRow("check an empty folder")
@@ -240,8 +240,8 @@ private slots:
         WriteFile(Path("pojmovix.txt"), FileOf(Terms("ex")));
         QVERIFY(QDir(folder_->path()).mkdir("pojmovi2.txt"));
         const Run run = RunSet(folder_->path(), {"export", "set.csv"});
-        QCOMPARE(run.err, QStringLiteral("izostavljena pojmovi2.txt: nije obicna datoteka\n"
-                                         "izostavljena pojmovix.txt: broj nije od cifara\n"));
+        QCOMPARE(run.err, QStringLiteral("pojmovi2.txt: nije obicna datoteka\n"
+                                         "pojmovix.txt: broj nije od cifara\n"));
         QCOMPARE(run.out, QStringLiteral("izvezeno u set.csv: 1\n"));
         QCOMPARE(run.status, 1);
         QCOMPARE(Contents(Path("set.csv")).count('\n'), 2);
