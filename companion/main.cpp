@@ -48,12 +48,14 @@ void QtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 // The print command draws with Qt, which needs its application object; it draws on
 // no screen, so the offscreen platform does unless the user chose another.
-int Print(int argc, char** argv, const std::string& pdfName,
-          const std::vector<std::string>& numbers) {
+int Print(char* program, const std::string& pdfName, const std::vector<std::string>& numbers) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QtErrorsOnly);
-    QGuiApplication application(argc, argv);
+    // Only the program's name: the command's own arguments are not Qt's options.
+    int qtArgc = 1;
+    char* qtArgv[] = {program, nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
     return companion::PrintCommand(pdfName, numbers);
 }
 
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
         const std::string file = rest[0];
         rest.erase(rest.begin());
         return command == "export" ? companion::ExportCommand(file, rest)
-                                   : Print(argc, argv, file, rest);
+                                   : Print(argv[0], file, rest);
     }
     return Misuse("pogresna komanda ili argumenti: " + command);
 }
