@@ -14,13 +14,13 @@ ZAZ_BUILD_PACKAGES=(
 )
 # What the tests need on top: clang with its sanitizer and libFuzzer runtimes, the
 # X tools of the end-to-end harness (tests/e2e/harness.sh), what the package test
-# builds and checks the Debian package with, and setfacl for the store's test of a
-# folder with a default ACL.
+# builds and checks the Debian package with, setfacl for the store's test of a
+# folder with a default ACL, and pdftotext to read back the judges' PDF.
 ZAZ_TEST_PACKAGES=(
     clang libclang-rt-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
     dpkg-dev debhelper lintian desktop-file-utils appstream
-    acl
+    acl poppler-utils
 )
 
 zaz_log() {

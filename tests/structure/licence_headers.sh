@@ -19,7 +19,7 @@ while IFS= read -r -d '' file; do
         echo "no licence header: $file"
         missing=$((missing + 1))
     fi
-done < <(find CMakeLists.txt .ci scripts app assets bench board console dialogs platform store tests debian/rules \
+done < <(find CMakeLists.txt .ci scripts app assets bench board companion console dialogs platform store tests debian/rules \
     -path tests/fuzz/corpus -prune -o \
     -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.form' -o -name '*.sh' -o -name '*.bash' \
     -o -name CMakeLists.txt -o -name '*.svg' -o -name '*.in' -o -name '*.xml' -o -name '*.qrc' \

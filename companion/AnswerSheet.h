@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The answers for the judges' table: a set printed to PDF, each association as the board.
+#pragma once
+
+#include "companion/SetFolder.h"
+
+#include <string>
+#include <vector>
+
+namespace companion {
+
+// Writes the set to a PDF file (name in UTF-8) on A4, two associations a page, each
+// with its number, its clues and column solutions where the board has them and the
+// final solution in the middle, in Liberation Sans. Needs a QGuiApplication. False
+// when the file cannot be written.
+bool PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set);
+
+} // namespace companion

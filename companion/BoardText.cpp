@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An association laid out as the board in plain text, for a terminal.
+#include "companion/BoardText.h"
+
+#include "companion/BoardPlaces.h"
+#include "companion/Checks.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace companion {
+
+namespace {
+
+constexpr std::size_t CellWidth = store::TermLength + 2; // the term in brackets
+constexpr std::size_t StepWidth = 2;
+constexpr std::size_t LineWidth = 2 * (CellWidth + 4 * StepWidth) + 2;
+
+std::size_t ColumnOf(const BoardPlace& place) {
+    const std::size_t inset = std::size_t(place.step) * StepWidth;
+    switch (place.side) {
+    case Side::Left:
+        return inset;
+    case Side::Right:
+        return LineWidth - inset - CellWidth;
+    case Side::Centre:
+        break;
+    }
+    return (LineWidth - CellWidth) / 2;
+}
+
+} // namespace
+
+std::string BoardText(const Terms& terms) {
+    // Windows-1250 has one byte per character, so the lines are laid out in it.
+    std::vector<AnsiString> lines(BoardRows, AnsiString(LineWidth, ' '));
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        AnsiString cell = "[" + terms[k].substr(0, store::TermLength);
+        cell.resize(CellWidth - 1, ' ');
+        // A line end or other control byte of a damaged file would break the layout.
+        std::replace_if(
+            cell.begin(), cell.end(),
+            [](char c) { return !IsTermCharacter(static_cast<unsigned char>(c)); }, '?');
+        cell += ']';
+        const BoardPlace& place = BoardPlaces[k];
+        lines[std::size_t(place.row)].replace(ColumnOf(place), CellWidth, cell);
+    }
+    std::string text;
+    for (AnsiString& line : lines) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += Utf8Bytes(Cp1250ToUtf8(line)) + '\n';
+    }
+    return text;
+}
+
+} // namespace companion

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What is wrong with an association file, as a quiz master needs to know before a show.
+#include "companion/Checks.h"
+
+#include "store/AssociationReader.h"
+#include "store/RecordNames.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace companion {
+
+namespace {
+
+std::string Hex(unsigned char byte) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", byte);
+    return text;
+}
+
+// The game opens a file for reading and writing; a file it may not write, or whose
+// name has no Windows-1250 form, it cannot open.
+bool GameOpens(const SetFile& file) {
+    const auto number = Utf8ToCp1250(AsUtf8(file.shownNumber));
+    return number && store::AssociationReader::Open(
+                         store::AssociationFileName(AnsiString(store::AssociationPrefix), *number));
+}
+
+void CheckRecords(const SetFile& file, std::vector<std::string>& problems) {
+    for (int k = 0; k < store::RecordCount; ++k) {
+        const std::string name(store::RecordNames[std::size_t(k)]);
+        const std::size_t start = std::size_t(k) * store::RecordSize;
+        if (start >= file.bytes.size())
+            break; // a short file's missing records are its size problem
+        const std::string_view record =
+            std::string_view(file.bytes).substr(start, store::RecordSize);
+        const AnsiString& term = file.association.terms[std::size_t(k)];
+        if (record.size() == store::RecordSize && record.find('\0') == std::string_view::npos)
+            problems.push_back(name + ": zapis nema zavrsnu nulu");
+        if (term.empty())
+            problems.push_back(name + ": prazan pojam");
+        else if (term == name)
+            problems.push_back(name + ": ostala je oznaka polja iz editora");
+        const auto bad = std::find_if(term.begin(), term.end(), [](char c) {
+            return !IsTermCharacter(static_cast<unsigned char>(c));
+        });
+        if (bad != term.end())
+            problems.push_back(name + ": bajt " + Hex(static_cast<unsigned char>(*bad)) +
+                               " nije znak Windows-1250");
+    }
+}
+
+} // namespace
+
+bool IsTermCharacter(unsigned char byte) {
+    constexpr std::string_view unassigned = "\x81\x83\x88\x90\x98";
+    return byte >= 0x20 && byte != 0x7F && unassigned.find(char(byte)) == std::string_view::npos;
+}
+
+std::vector<std::string> ProblemsOf(const SetFile& file) {
+    if (!file.unreadable.empty())
+        return {file.unreadable};
+    std::vector<std::string> problems;
+    if (!GameOpens(file))
+        problems.push_back("igra je ne moze otvoriti (samo za citanje ili ime bez Windows-1250)");
+    if (file.size != store::FileSize)
+        problems.push_back("velicina " + std::to_string(file.size) + " bajtova umesto " +
+                           std::to_string(store::FileSize));
+    CheckRecords(file, problems);
+    return problems;
+}
+
+} // namespace companion

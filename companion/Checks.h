@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What is wrong with an association file, as a quiz master needs to know before a show.
+#pragma once
+
+#include "companion/SetFolder.h"
+
+#include <string>
+#include <vector>
+
+namespace companion {
+
+// A term byte that stands for a character a quiz master can type: not a control
+// character, not one of the five bytes Windows-1250 leaves without a character.
+bool IsTermCharacter(unsigned char byte);
+
+// Every problem of the file, each a short Serbian message that names the record by
+// its box ("B3: prazan pojam"); none for a file the editor wrote from 21 typed terms.
+// Problems: a file that cannot be read or that the game cannot open, a size other
+// than 441 bytes, a record without its zero, a term that is still its box's
+// placeholder, an empty term, a byte that is no character.
+std::vector<std::string> ProblemsOf(const SetFile& file);
+
+} // namespace companion

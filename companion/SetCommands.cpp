@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The commands of zazezovovad-set, each on the association files of the working directory.
+#include "companion/SetCommands.h"
+
+#include "companion/AnswerSheet.h"
+#include "companion/BoardPlaces.h"
+#include "companion/BoardText.h"
+#include "companion/Checks.h"
+#include "companion/SetCsv.h"
+#include "companion/SetFolder.h"
+#include "companion/SetImport.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace companion {
+
+namespace {
+
+std::string Shown(const AnsiString& cp1250) {
+    return Utf8Bytes(Cp1250ToUtf8(cp1250));
+}
+
+std::string Joined(const std::vector<std::string>& parts, const std::string& between) {
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : between) + part;
+    return text;
+}
+
+// Why a file cannot go into the set, or nothing when it can.
+std::string WhyLeftOut(const SetFile& file, bool plainOnly) {
+    if (!file.unreadable.empty())
+        return file.unreadable;
+    if (plainOnly && !IsPlainNumber(file.shownNumber))
+        return "broj nije od cifara";
+    return {};
+}
+
+// The associations named, or without names every one of the folder; only those of
+// plain numbers when the set must be imported again. False when one is left out,
+// which is named on standard error.
+bool Select(const std::vector<std::string>& numbers, bool plainOnly,
+            std::vector<Association>& set) {
+    bool complete = true;
+    std::vector<SetFile> files = numbers.empty() ? ReadSetFolder() : std::vector<SetFile>();
+    for (const std::string& number : numbers) {
+        if (const auto text = Utf8ToCp1250(AsUtf8(number))) {
+            files.push_back(ReadSetFile(*text));
+        } else {
+            std::cerr << number << ": broj nema Windows-1250 oblik\n";
+            complete = false;
+        }
+    }
+    for (const SetFile& file : files) {
+        const std::string why = WhyLeftOut(file, plainOnly);
+        if (why.empty())
+            set.push_back(file.association);
+        else
+            std::cerr << file.diskName << ": " << why << '\n';
+        complete = complete && why.empty();
+    }
+    return complete;
+}
+
+std::string Numbers(const std::vector<Association>& set) {
+    std::vector<std::string> numbers;
+    for (const Association& association : set)
+        numbers.push_back(Shown(association.number));
+    return Joined(numbers, ", ");
+}
+
+// One line for a list: the problem itself when there is one, else how many and the first.
+std::string Summary(const std::vector<std::string>& problems) {
+    if (problems.size() <= 1)
+        return problems.empty() ? "u redu" : problems.front();
+    return std::to_string(problems.size()) + " problema: " + problems.front() + "; ...";
+}
+
+} // namespace
+
+int ListCommand() {
+    for (const SetFile& file : ReadSetFolder()) {
+        const Terms& terms = file.association.terms;
+        const std::vector<std::string> problems = ProblemsOf(file);
+        std::vector<std::string> solutions;
+        for (int k = FirstSolutionRecord; k < FinalRecord; ++k)
+            solutions.push_back(Shown(terms[std::size_t(k)]));
+        std::cout << file.shownNumber << '\t'
+                  << (file.unreadable.empty()
+                          ? Shown(terms[FinalRecord]) + '\t' + Joined(solutions, " | ")
+                          : "\t")
+                  << '\t' << Summary(problems) << '\n';
+    }
+    return Done;
+}
+
+int ShowCommand(const std::string& number) {
+    const auto text = Utf8ToCp1250(AsUtf8(number));
+    if (!text) {
+        std::cerr << "broj " << number << " nema Windows-1250 oblik\n";
+        return Failed;
+    }
+    const SetFile file = ReadSetFile(*text);
+    if (!file.unreadable.empty()) {
+        std::cerr << file.diskName << ": " << file.unreadable << '\n';
+        return Failed;
+    }
+    std::cout << "Asocijacija " << number << " (" << file.diskName << ")\n\n"
+              << BoardText(file.association.terms);
+    const std::vector<std::string> problems = ProblemsOf(file);
+    if (!problems.empty())
+        std::cout << "\nProblemi:\n  " << Joined(problems, "\n  ") << '\n';
+    return Done;
+}
+
+int CheckCommand() {
+    int files = 0, wrong = 0;
+    for (const SetFile& file : ReadSetFolder()) {
+        ++files;
+        const std::vector<std::string> problems = ProblemsOf(file);
+        wrong += problems.empty() ? 0 : 1;
+        for (const std::string& problem : problems)
+            std::cout << file.diskName << ": " << problem << '\n';
+    }
+    std::cout << "datoteka: " << files << ", sa problemima: " << wrong << '\n';
+    return wrong == 0 ? Done : Failed;
+}
+
+int ExportCommand(const std::string& csvName, const std::vector<std::string>& numbers) {
+    std::vector<Association> set;
+    const bool complete = Select(numbers, true, set);
+    if (!numbers.empty() && !complete)
+        return Failed;
+    std::ofstream csv(csvName, std::ios::binary | std::ios::trunc);
+    csv << ExportCsv(set);
+    csv.close();
+    if (!csv) {
+        std::cerr << "greska pisanja u " << csvName << '\n';
+        return Failed;
+    }
+    std::cout << "izvezeno u " << csvName << ": " << (set.empty() ? "nista" : Numbers(set)) << '\n';
+    return complete ? Done : Failed;
+}
+
+int ImportCommand(const std::string& csvName, bool replace) {
+    std::ifstream csv(csvName, std::ios::binary);
+    if (!csv) {
+        std::cerr << "ne moze se otvoriti " << csvName << '\n';
+        return Failed;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(csv)),
+                            std::istreambuf_iterator<char>());
+    const ImportResult result = ImportCsvSet(bytes, replace);
+    for (const CsvProblem& problem : result.problems)
+        std::cerr << csvName << ": " << Describe(problem) << '\n';
+    if (result.existing)
+        std::cerr << "(--replace zamenjuje postojece datoteke)\n";
+    std::vector<std::string> written;
+    for (const AnsiString& number : result.written)
+        written.push_back(Shown(number));
+    std::cout << "upisano: " << (written.empty() ? "nista" : Joined(written, ", ")) << '\n';
+    return result.problems.empty() ? Done : Failed;
+}
+
+int PrintCommand(const std::string& pdfName, const std::vector<std::string>& numbers) {
+    std::vector<Association> set;
+    const bool complete = Select(numbers, false, set);
+    if (!numbers.empty() && !complete)
+        return Failed;
+    if (set.empty()) {
+        std::cerr << "nema asocijacija za stampu\n";
+        return Failed;
+    }
+    if (!PrintAnswerSheet(pdfName, set)) {
+        std::cerr << "greska pisanja u " << pdfName << '\n';
+        return Failed;
+    }
+    std::cout << "odstampano u " << pdfName << ": " << Numbers(set) << '\n';
+    return complete ? Done : Failed;
+}
+
+} // namespace companion

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing associations into the working directory, one at a time or a CSV set at once.
+#include "companion/SetImport.h"
+
+#include "store/AssociationWriter.h"
+#include "store/RecordNames.h"
+
+#include <sys/stat.h>
+
+namespace companion {
+
+bool WriteAssociation(const Association& association) {
+    auto file = store::AssociationWriter::Create(
+        store::AssociationFileName(std::string(store::AssociationPrefix), association.number));
+    if (!file)
+        return false;
+    // Each record is the term, its zero, spaces and a final zero: PutTerm pads the
+    // buffer before laying the term over it, as the editor does in every save after
+    // its first. Only record 1 of an editor's very first save since start-up could
+    // differ (zeros for filler, from its untouched buffer); the filler is never read,
+    // and this steady form makes an export and import give back the editor's files.
+    store::RecordBuffer buffer{};
+    bool written = true;
+    for (const AnsiString& term : association.terms) {
+        store::PutTerm(buffer, term);
+        written = written && file->WriteRecord(buffer);
+    }
+    return written && file->Commit();
+}
+
+ImportResult ImportCsvSet(std::string_view csv, bool replace) {
+    CsvSet read = ReadCsvSet(csv);
+    ImportResult result;
+    result.problems = std::move(read.problems);
+    for (std::size_t k = 0; k < read.set.size() && !replace; ++k) {
+        const std::string name = DiskNameOf(read.set[k].number);
+        struct stat st {};
+        if (lstat(name.c_str(), &st) == 0) {
+            result.problems.push_back({read.lines[k], "broj", name + " vec postoji"});
+            result.existing = true;
+        }
+    }
+    if (!result.problems.empty())
+        return result;
+    for (std::size_t k = 0; k < read.set.size(); ++k) {
+        if (!WriteAssociation(read.set[k])) {
+            result.problems.push_back(
+                {read.lines[k], "broj", "greska pisanja u " + DiskNameOf(read.set[k].number)});
+            break;
+        }
+        result.written.push_back(read.set[k].number);
+    }
+    return result;
+}
+
+} // namespace companion

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing associations into the working directory, one at a time or a CSV set at once.
+#pragma once
+
+#include "companion/SetCsv.h"
+#include "companion/SetFolder.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace companion {
+
+// Writes pojmovi<number>.txt with exactly the bytes the editor writes for the same
+// 21 terms, through the store's safe save (the old file stays until the new one is
+// whole). False when the file cannot be opened or written.
+bool WriteAssociation(const Association& association);
+
+struct ImportResult {
+    std::vector<CsvProblem> problems; // why nothing, or not everything, was written
+    std::vector<AnsiString> written;  // the numbers written, in the CSV's order
+    bool existing = false;            // a problem is a number whose file exists
+};
+
+// Imports a CSV set into the working directory. Nothing is written unless every row
+// is right and, without replace, no number's file exists yet; then the associations
+// are written in the CSV's order, stopping at the first that fails.
+ImportResult ImportCsvSet(std::string_view csv, bool replace);
+
+} // namespace companion
