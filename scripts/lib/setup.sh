@@ -133,7 +133,7 @@ zaz_distribution_flags() {
     local maint
     maint=$(sed -n 's/^export DEB_BUILD_MAINT_OPTIONS *= *//p' "$ZAZ_ROOT/debian/rules")
     (
-        cd "$ZAZ_ROOT"
+        cd "$ZAZ_ROOT" || exit
         export DEB_BUILD_MAINT_OPTIONS="$maint"
         echo "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
         echo "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
