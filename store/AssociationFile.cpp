@@ -376,7 +376,8 @@ bool AssociationWriter::Rewrite() {
         // limit that stopped the save does not stop the repair too.
         const std::size_t changed = cut ? oldBytes_.size() : std::min(written, oldBytes_.size());
         std::size_t restored = 0;
-        ftruncate(fd_, off_t(oldBytes_.size()));
+        // The save has failed already; the repair does what it can, whatever it returns.
+        (void)!ftruncate(fd_, off_t(oldBytes_.size()));
         WriteAll(fd_, oldBytes_.data(), changed, 0, restored);
         fsync(fd_);
     }
