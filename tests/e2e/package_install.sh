@@ -69,8 +69,10 @@ for size in 48 64 128; do
         e2e_fail "${icon#"$root"} is not a $size x $size PNG: $(identify "$icon" 2>&1)"
 done
 [[ -x $program ]] || e2e_fail "the packaged program is not executable"
-# The program uses the system's libraries only.
-! readelf -d "$program" | grep -E 'RUNPATH|RPATH' || e2e_fail "the packaged program carries a library path"
+# The programs use the system's libraries only.
+while IFS= read -r -d '' file; do
+    ! readelf -d "$file" 2>/dev/null | grep -E 'RUNPATH|RPATH' || e2e_fail "${file#"$root"} carries a library path"
+done < <(find "$root/usr" -type f -perm -u+x -print0)
 desktop-file-validate "$entry" || e2e_fail "the menu entry is not valid"
 grep -qx 'Categories=Game;BoardGame;' "$entry" || e2e_fail "the menu entry is not in the Game category"
 appstreamcli validate --no-net "$metainfo" >"$E2E_ARTIFACT_DIR/appstream.log" 2>&1 ||
