@@ -59,12 +59,11 @@ mapfile -t ZAZ_BUILD_PACKAGES < <(
 )
 # What the tests need on top: clang with its sanitizer and libFuzzer runtimes, the
 # X tools of the end-to-end harness (tests/e2e/harness.sh), what the package test
-# builds, checks and tests the Debian package with, and the licence check.
+# builds, checks and tests the Debian package with.
 ZAZ_TEST_PACKAGES=(
     clang libclang-rt-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
     debhelper lintian desktop-file-utils appstream autopkgtest
-    reuse
 )
 
 zaz_log() {
