@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QSessionManager>
 #include <QStyleFactory>
 
@@ -33,6 +34,13 @@ TApplication::TApplication() : TComponent(nullptr), d_(std::make_unique<Private>
     d_->app.installEventFilter(&d_->keys);
     title_ = FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     QCoreApplication::setApplicationName(ToQString(title_));
+    // Docks and Wayland match the windows to the menu entry by the desktop file's name;
+    // the window manager shows the icon at the sizes the game's resources hold.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zazezovovad"));
+    QIcon icon;
+    for (int size : {48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/zazezovovad-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     SetExceptionReport([this](const Exception& error) { ShowException(error); });
 
     // The desktop tells of activation changes while it is still switching between

@@ -6,20 +6,65 @@
 
 ZAZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-# What building and running the game needs.
-ZAZ_BUILD_PACKAGES=(
-    cmake make g++
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev pkgconf
-    fonts-liberation2
+# zaz_build_depends CONTROL [PROFILE...] : the packages of the source's Build-Depends,
+# Build-Depends-Arch and Build-Depends-Indep in the Debian control file CONTROL, one a
+# line, for a build with those build profiles active: of alternatives the first, without
+# versions, architectures and qualifiers; a package whose <...> restriction the profiles
+# do not meet is left out (<!nocheck> is met unless nocheck is active).
+zaz_build_depends() {
+    awk -v profiles=" ${*:2} " '
+        /^#/ { next }
+        /^[ \t]*$/ { if (seen) exit; next }
+        { seen = 1 }
+        /^[^ \t]/ {
+            field = ($0 ~ /^Build-Depends(-Arch|-Indep)?:/)
+            if (field) { sub(/^[^:]*:/, ""); deps = deps "," $0 }
+            next
+        }
+        field { deps = deps " " $0 }
+        END {
+            count = split(deps, items, ",")
+            for (n = 1; n <= count; n++) {
+                item = items[n]
+                sub(/\|.*/, "", item)
+                restricted = 0; met = 0
+                while (match(item, /<[^>]*>/)) {
+                    restricted = 1
+                    terms = split(substr(item, RSTART + 1, RLENGTH - 2), term, " ")
+                    all = 1
+                    for (t = 1; t <= terms; t++) {
+                        name = term[t]
+                        negated = sub(/^!/, "", name)
+                        active = index(profiles, " " name " ") > 0
+                        if (negated == active) all = 0
+                    }
+                    if (all) met = 1
+                    item = substr(item, 1, RSTART - 1) substr(item, RSTART + RLENGTH)
+                }
+                if (restricted && !met) continue
+                gsub(/\([^)]*\)|\[[^]]*\]/, "", item)
+                if (split(item, word, " ") == 0) continue
+                sub(/:.*/, "", word[1])
+                print word[1]
+            }
+        }' "$1"
+}
+
+# What building and running the game needs: what Debian takes for granted in every
+# package build, and the source's Build-Depends, all of them as the tests need them,
+# but debhelper's, which only the package test needs.
+mapfile -t ZAZ_BUILD_PACKAGES < <(
+    echo build-essential
+    zaz_build_depends "$ZAZ_ROOT/debian/control" | grep -vx 'debhelper-compat'
 )
 # What the tests need on top: clang with its sanitizer and libFuzzer runtimes, the
 # X tools of the end-to-end harness (tests/e2e/harness.sh), what the package test
-# builds and checks the Debian package with, setfacl for the store's test of a
+# builds, checks and tests the Debian package with, setfacl for the store's test of a
 # folder with a default ACL, and pdftotext to read back the judges' PDF.
 ZAZ_TEST_PACKAGES=(
     clang libclang-rt-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
-    dpkg-dev debhelper lintian desktop-file-utils appstream
+    debhelper lintian desktop-file-utils appstream autopkgtest
     acl poppler-utils
 )
 
@@ -80,6 +125,20 @@ zaz_build() {
 # zaz_configure_main [CMAKE_ARGS...]
 zaz_configure_main() {
     zaz_configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+# zaz_distribution_flags : the -D settings, one a line, that make a build folder compile
+# and link with the flags of Debian's package build: dpkg-buildflags with the hardening
+# that debian/rules asks for, as the package's build sees them from the source folder.
+zaz_distribution_flags() {
+    local maint
+    maint=$(sed -n 's/^export DEB_BUILD_MAINT_OPTIONS *= *//p' "$ZAZ_ROOT/debian/rules")
+    (
+        cd "$ZAZ_ROOT" || exit
+        export DEB_BUILD_MAINT_OPTIONS="$maint"
+        echo "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+        echo "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
+    )
 }
 
 # zaz_configure_asan [CMAKE_ARGS...]

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: The Zazezovovad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The board appears: a window named "Zazezovovad" whose 21 cells (16 clues, 4 column
-# solutions, the final solution) are all silver at their places in the client area.
+# solutions, the final solution) are all silver at their places in the client area, and
+# which gives the window manager the game's icon at 48, 64 and 128 pixels.
 # Usage: board_appears.sh PATH/TO/zazezovovad
 # shellcheck source=SCRIPTDIR/harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
@@ -25,6 +26,11 @@ win=$(e2e_wait_window Zazezovovad)
 e2e_log "board window $win, client origin $(e2e_client_origin "$win")"
 e2e_wait_pixels "$win" "$E2E_TIMEOUT" "${points[@]}"
 e2e_log "all ${#points[@]} cells are silver; screenshot $(e2e_keep_screenshot board)"
+icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | paste -sd' ' -)
+for size in 48 64 128; do
+    [[ $icons == *"Icon ($size x $size)"* ]] || e2e_fail "the board's icons are '$icons', without $size x $size"
+done
+e2e_log "the board's icons: $icons"
 
 status=$(e2e_stop_app "$E2E_TIMEOUT")
 # SIGTERM either ends the program (143) or it handles it and quits normally (0);

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Zazezovovad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package: built with dpkg-buildpackage from a copy of the source, it passes
-# lintian with no error and no warning, holds the program in /usr/games, a valid menu
-# entry that starts it there, the icon, the manual page and valid AppStream metainfo;
-# and the program started as the menu starts it runs in the user's home folder and
-# shows the board.
+# The Debian package: built with dpkg-buildpackage, source and binary, from a copy of the
+# source, both pass lintian, pedantic, with no error and no warning; the binary package
+# holds the program in /usr/games without a RUNPATH, a valid menu entry that starts it
+# there, the icons, the manual page, the README and valid AppStream metainfo; and the
+# program started as the menu starts it runs in the user's home folder and shows the
+# board. The source package and the game's .deb are left in ZAZ_PACKAGE_DIR, for the
+# autopkgtest of package_autopkgtest.sh.
 # Usage: package_install.sh PATH/TO/BUILD/zazezovovad (the package is built afresh;
 # the program given is not used)
 # shellcheck source=SCRIPTDIR/harness.sh
@@ -23,15 +25,23 @@ tar -C "$source_root" --exclude-vcs --exclude='./build*' --exclude=./out --exclu
 # The tests ran in the developers' builds already: nocheck builds only the game.
 e2e_log "dpkg-buildpackage (log: $E2E_ARTIFACT_DIR/dpkg-buildpackage.log)"
 (cd "$work/zazezovovad" &&
-    DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b \
+    DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc \
         >"$E2E_ARTIFACT_DIR/dpkg-buildpackage.log" 2>&1) ||
     e2e_fail "dpkg-buildpackage failed: $(tail -n 20 "$E2E_ARTIFACT_DIR/dpkg-buildpackage.log")"
 deb=$(find "$work" -maxdepth 1 -name 'zazezovovad_*_*.deb' | head -n1)
-[[ -f $deb ]] || e2e_fail "dpkg-buildpackage made no zazezovovad_*.deb in $work"
-e2e_log "package $(basename "$deb")"
+dsc=$(find "$work" -maxdepth 1 -name 'zazezovovad_*.dsc' | head -n1)
+changes=$(find "$work" -maxdepth 1 -name 'zazezovovad_*.changes' | head -n1)
+[[ -f $deb && -f $dsc && -f $changes ]] ||
+    e2e_fail "dpkg-buildpackage made no zazezovovad .deb, .dsc and .changes in $work: $(ls "$work")"
+e2e_log "packages $(basename "$dsc") $(basename "$deb")"
+package_dir=${ZAZ_PACKAGE_DIR:-$E2E_ARTIFACT_DIR/package}
+rm -rf "$package_dir"
+mkdir -p "$package_dir"
+cp "$dsc" "$work"/zazezovovad_*.tar.* "$deb" "$package_dir"/
 
+# The .changes names the source package, the binary packages and the build's record.
 lintian_status=0
-lintian --fail-on error,warning "$deb" >"$E2E_ARTIFACT_DIR/lintian.log" 2>&1 || lintian_status=$?
+lintian --pedantic --fail-on error,warning "$changes" >"$E2E_ARTIFACT_DIR/lintian.log" 2>&1 || lintian_status=$?
 grep -E '^[EW]: ' "$E2E_ARTIFACT_DIR/lintian.log" &&
     e2e_fail "lintian reports errors or warnings (above)"
 ((lintian_status == 0)) || e2e_fail "lintian ended with status $lintian_status: $(cat "$E2E_ARTIFACT_DIR/lintian.log")"
@@ -46,12 +56,23 @@ dpkg-deb -x "$deb" "$root"
 program="$root/usr/games/zazezovovad"
 entry="$root/usr/share/applications/zazezovovad.desktop"
 metainfo="$root/usr/share/metainfo/io.github.zazezovovad.zazezovovad.metainfo.xml"
+icons="$root/usr/share/icons/hicolor"
 for file in "$program" "$entry" "$metainfo" "$root/usr/share/man/man6/zazezovovad.6.gz" \
-    "$root/usr/share/icons/hicolor/scalable/apps/zazezovovad.svg" \
-    "$root/usr/share/doc/zazezovovad/copyright"; do
+    "$icons/scalable/apps/zazezovovad.svg" "$root/usr/share/doc/zazezovovad/copyright" \
+    "$root/usr/share/doc/zazezovovad/README.md.gz" "$root/usr/share/doc/zazezovovad/docs/console.png" \
+    "$root/usr/share/doc/zazezovovad/docs/screenshot.png"; do
     [[ -f $file ]] || e2e_fail "the package has no ${file#"$root"}"
 done
+for size in 48 64 128; do
+    icon="$icons/${size}x${size}/apps/zazezovovad.png"
+    [[ $(identify -format '%m %wx%h' "$icon" 2>&1) == "PNG ${size}x$size" ]] ||
+        e2e_fail "${icon#"$root"} is not a $size x $size PNG: $(identify "$icon" 2>&1)"
+done
 [[ -x $program ]] || e2e_fail "the packaged program is not executable"
+# The programs use the system's libraries only.
+while IFS= read -r -d '' file; do
+    ! readelf -d "$file" 2>/dev/null | grep -E 'RUNPATH|RPATH' || e2e_fail "${file#"$root"} carries a library path"
+done < <(find "$root/usr" -type f -perm -u+x -print0)
 desktop-file-validate "$entry" || e2e_fail "the menu entry is not valid"
 grep -qx 'Categories=Game;BoardGame;' "$entry" || e2e_fail "the menu entry is not in the Game category"
 appstreamcli validate --no-net "$metainfo" >"$E2E_ARTIFACT_DIR/appstream.log" 2>&1 ||

@@ -17,6 +17,7 @@
 #include "platform/VirtualKeys.h"
 
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -602,6 +603,14 @@ private slots:
         QTRY_COMPARE(ticks, 3);
         QTest::qWait(40);
         QCOMPARE(ticks, 3);
+    }
+
+    // Docks and Wayland find the menu entry by the desktop file's name; the window
+    // manager gets the icon at every size the game ships.
+    void applicationNamesItsMenuEntryAndIcon() {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("zazezovovad"));
+        const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
+        QCOMPARE(sizes, (QList<QSize>{{48, 48}, {64, 64}, {128, 128}}));
     }
 };
 
