@@ -6,6 +6,7 @@
 #include "Fixture.h"
 
 #include "console/AssociationEditor.h"
+#include "console/SetButtons.h"
 #include "console/SetOperations.h"
 #include "dialogs/Unit2.h"
 #include "platform/QtBridge.h"
@@ -15,14 +16,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +134,69 @@ QByteArray OddFiller(const QByteArray& stem) {
     return bytes;
 }
 
+// Answers the modal windows that open one after another, each with the next step, and
+// notes what each showed: "input:<the text proposed>", "box:<text>", "editor:<title>".
+// A step is the text to accept in a number box ("cancel" to cancel it), the caption of a
+// message box's button, or "fill" (the editor's boxes filled with Terms("e"), then saved);
+// a window that comes with no step left is closed, so a surplus one never hangs the test.
+class ModalScript {
+public:
+    explicit ModalScript(QStringList steps) : steps_(std::move(steps)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { answer(); });
+        poll_.start(5);
+    }
+    QStringList seen;
+
+private:
+    void answer() {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || !window->isVisible() || window == last_)
+            return;
+        last_ = window;
+        const QString step = steps_.isEmpty() ? QString() : steps_.takeFirst();
+        if (auto* input = qobject_cast<QInputDialog*>(window)) {
+            seen << QStringLiteral("input:") + input->textValue();
+            if (step.isEmpty() || step == QLatin1String("cancel"))
+                return input->reject();
+            input->setTextValue(step);
+            input->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            seen << QStringLiteral("box:") + box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == step)
+                    return button->click();
+            (box->escapeButton() ? box->escapeButton() : box->button(QMessageBox::Ok))->click();
+        } else if (auto* editor = dynamic_cast<AssociationEditor*>(window)) {
+            seen << QStringLiteral("editor:") + editor->windowTitle();
+            if (step != QLatin1String("fill"))
+                return editor->reject();
+            SetBoxTexts(*editor, Terms("e"));
+            SaveButton(*editor)->click();
+        }
+    }
+
+    QStringList steps_;
+    QPointer<QWidget> last_;
+    QTimer poll_;
+};
+
+// The association files of the working folder as "<number>=<stem>", where the file holds
+// FileOf(Terms(stem)) for one of the stems "e" and "f1" to "f9", or "?" for anything else.
+QStringList FolderState() {
+    QStringList state;
+    const QStringList names = QDir().entryList({QStringLiteral("pojmovi*.txt")}, QDir::Files);
+    for (const QString& name : names) {
+        const QByteArray bytes = Contents(name);
+        QString stem = QStringLiteral("?");
+        for (const QByteArray candidate :
+             {"e", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9"})
+            if (bytes == FileOf(Terms(candidate)))
+                stem = QString::fromLatin1(candidate);
+        state << name.mid(7, name.size() - 11) + QLatin1Char('=') + stem;
+    }
+    return state;
+}
+
 const QByteArray Letters("\xE8\xE6\x9A\x9E\xF0\xC8\xC6\x8A\x8E\xD0"); // čćšžđČĆŠŽĐ
 
 } // namespace
@@ -169,6 +236,10 @@ private slots:
     void renumber();
     void moveToTrash_data();
     void moveToTrash();
+
+    void buttons_data();
+    void buttons();
+    void buttonsNeedAChoice();
 };
 
 // Each test works in a folder of its own, with a home and a trash of its own on the same
@@ -544,6 +615,110 @@ void SetEditingTests::moveToTrash() {
         Contents(trash() + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo"));
     QVERIFY2(info.contains("Path=" + QFile::encodeName(QDir::current().absoluteFilePath(name))),
              info.constData());
+}
+
+void SetEditingTests::buttons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QStringList>("folder"); // before: 1=f1, 2=f2, 4=f4
+    QTest::addColumn<QStringList>("trashed");
+    const QStringList before = {"1=f1", "2=f2", "4=f4"};
+    QTest::newRow("new, the free number proposed")
+        << "set:new"
+        << "" << QStringList{"3", "fill"} << QStringList{"input:3", "editor:Asocijacija 3 (nova)"}
+        << QStringList{"1=f1", "2=f2", "3=e", "4=f4"} << QStringList();
+    QTest::newRow("new, another free number")
+        << "set:new"
+        << "" << QStringList{"10", "fill"} << QStringList{"input:3", "editor:Asocijacija 10 (nova)"}
+        << QStringList{"1=f1", "10=e", "2=f2", "4=f4"} << QStringList();
+    QTest::newRow("new, a taken number")
+        << "set:new"
+        << "" << QStringList{"2"} << QStringList{"input:3", "box:Asocijacija 2 vec postoji."}
+        << before << QStringList();
+    QTest::newRow("new, a character no file name holds")
+        << "set:new"
+        << "" << QStringList{QString::fromUtf8("ж")}
+        << QStringList{"input:3", QString::fromUtf8(
+                                      "box:Broj \"ж\" ima znak koji ime datoteke ne moze imati.")}
+        << before << QStringList();
+    QTest::newRow("new, cancelled")
+        << "set:new"
+        << "" << QStringList{"cancel"} << QStringList{"input:3"} << before << QStringList();
+    QTest::newRow("edit, saved") << "set:edit"
+                                 << "2" << QStringList{"fill"}
+                                 << QStringList{"editor:Asocijacija 2"}
+                                 << QStringList{"1=f1", "2=e", "4=f4"} << QStringList();
+    QTest::newRow("edit, closed") << "set:edit"
+                                  << "2" << QStringList{"close"}
+                                  << QStringList{"editor:Asocijacija 2"} << before << QStringList();
+    QTest::newRow("duplicate") << "set:duplicate"
+                               << "4" << QStringList{"3"} << QStringList{"input:3"}
+                               << QStringList{"1=f1", "2=f2", "3=f4", "4=f4"} << QStringList();
+    QTest::newRow("duplicate over a taken number")
+        << "set:duplicate"
+        << "4" << QStringList{"1"}
+        << QStringList{"input:3", "box:Nije uspelo: asocijacija 1 vec postoji."} << before
+        << QStringList();
+    QTest::newRow("renumber") << "set:renumber"
+                              << "1" << QStringList{"7"} << QStringList{"input:3"}
+                              << QStringList{"2=f2", "4=f4", "7=f1"} << QStringList{"pojmovi1.txt"};
+    QTest::newRow("renumber, cancelled")
+        << "set:renumber"
+        << "1" << QStringList{"cancel"} << QStringList{"input:3"} << before << QStringList();
+    QTest::newRow("to the trash, yes")
+        << "set:trash"
+        << "2" << QStringList{"Da"} << QStringList{"box:Premestiti asocijaciju 2 u smece?"}
+        << QStringList{"1=f1", "4=f4"} << QStringList{"pojmovi2.txt"};
+    QTest::newRow("to the trash, no")
+        << "set:trash"
+        << "2" << QStringList{"Ne"} << QStringList{"box:Premestiti asocijaciju 2 u smece?"}
+        << before << QStringList();
+}
+
+// Each button from the click to the folder: what it asks, what it proposes, what it
+// writes and what goes to the trash.
+void SetEditingTests::buttons() {
+    QFETCH(QString, button);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, seen);
+    QFETCH(QStringList, folder);
+    QFETCH(QStringList, trashed);
+    for (const QByteArray number : {"1", "2", "4"})
+        WriteFile(QStringLiteral("pojmovi%1.txt").arg(QString::fromLatin1(number)),
+                  FileOf(Terms("f" + number)));
+    console::SetButtons buttons([&]() -> std::optional<AnsiString> {
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen.toStdString();
+    });
+    buttons.show();
+
+    ModalScript script(steps);
+    buttons.findChild<QPushButton*>(button)->click();
+    QCOMPARE(script.seen, seen);
+    QCOMPARE(FolderState(), folder);
+    QCOMPARE(QDir(trash() + QStringLiteral("/files")).entryList(QDir::Files), trashed);
+    QCOMPARE(Tree().filter(QStringLiteral("pojmovi")).size(), Tree().size()); // nothing else
+}
+
+// Edit, duplicate, renumber and trash act on the chosen association, so they wait for one.
+void SetEditingTests::buttonsNeedAChoice() {
+    std::optional<AnsiString> chosen;
+    console::SetButtons buttons([&] { return chosen; });
+    const QStringList names = {"set:edit", "set:duplicate", "set:renumber", "set:trash"};
+    for (const QString& name : names)
+        QVERIFY2(!buttons.findChild<QPushButton*>(name)->isEnabled(), qPrintable(name));
+    QVERIFY(buttons.findChild<QPushButton*>(QStringLiteral("set:new"))->isEnabled());
+    chosen.emplace(std::size_t(1), '1');
+    buttons.ChosenChanged();
+    for (const QString& name : names)
+        QVERIFY2(buttons.findChild<QPushButton*>(name)->isEnabled(), qPrintable(name));
+    chosen.reset();
+    buttons.ChosenChanged();
+    QVERIFY(!buttons.findChild<QPushButton*>(QStringLiteral("set:trash"))->isEnabled());
 }
 
 WIDGET_TEST_MAIN(SetEditingTests)
