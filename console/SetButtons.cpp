@@ -111,7 +111,7 @@ void SetButtons::TrashChosen() {
 }
 
 // The number typed, the next free one proposed; nothing when the quiz master cancels or
-// types a character no file name of the program can hold.
+// types one that cannot name a file, which is told.
 std::optional<AnsiString> SetButtons::askNumber(const QString& title, const QString& label) {
     bool ok = false;
     const QString typed = QInputDialog::getText(this, title, label, QLineEdit::Normal,
@@ -123,7 +123,12 @@ std::optional<AnsiString> SetButtons::askNumber(const QString& title, const QStr
              QStringLiteral("Broj \"%1\" ima znak koji ime datoteke ne moze imati.").arg(typed));
         return std::nullopt;
     }
-    return FromQString(typed);
+    const AnsiString number = FromQString(typed);
+    if (const SetResult checked = CheckNumber(number); !checked) {
+        tell(title, QStringLiteral("Nije uspelo: %1.").arg(checked.reason));
+        return std::nullopt;
+    }
+    return number;
 }
 
 void SetButtons::tell(const QString& title, const QString& text) {

@@ -32,12 +32,6 @@ SetResult Failed(SetProblem problem, const QString& reason) {
     return {problem, reason};
 }
 
-// The store refuses such names anyway; saying so here gives the reason.
-bool IsPlainNumber(const AnsiString& number) {
-    return !number.empty() &&
-           number.find_first_of(std::string_view("/\\\0", 3)) == AnsiString::npos;
-}
-
 // Qt puts a file on the home's file system into the home trash, and when it cannot make
 // that trash it still "succeeds", moving the file into a "files" folder of the working
 // directory instead. So the trash is made here first, and nothing is moved without it.
@@ -46,11 +40,6 @@ bool HomeTrashReady() {
                           QStringLiteral("/Trash");
     return QDir().mkpath(trash + QStringLiteral("/files")) &&
            QDir().mkpath(trash + QStringLiteral("/info"));
-}
-
-SetResult BadNumber(const AnsiString& number) {
-    return Failed(SetProblem::BadNumber,
-                  QStringLiteral("\"%1\" nije broj asocijacije").arg(Shown(number)));
 }
 
 SetResult Read(const AnsiString& number, Records& records) {
@@ -85,6 +74,14 @@ SetResult Write(const AnsiString& number, const Records& records) {
 
 } // namespace
 
+// The store refuses such names anyway; saying so here gives the reason.
+SetResult CheckNumber(const AnsiString& number) {
+    if (number.empty() || number.find_first_of(std::string_view("/\\\0", 3)) != AnsiString::npos)
+        return Failed(SetProblem::BadNumber,
+                      QStringLiteral("\"%1\" nije broj asocijacije").arg(Shown(number)));
+    return {};
+}
+
 AnsiString FileNameOfNumber(const AnsiString& number) {
     return store::AssociationFileName(AnsiString(store::AssociationPrefix), number);
 }
@@ -103,8 +100,8 @@ AnsiString NextFreeNumber() {
 }
 
 SetResult SaveTerms(const AnsiString& number, const AssociationTexts& terms) {
-    if (!IsPlainNumber(number))
-        return BadNumber(number);
+    if (SetResult checked = CheckNumber(number); !checked)
+        return checked;
     // PutTerm pads every record afresh before laying its term over it, so each record,
     // the first included, gets the editor's steady filler (spaces, then a zero in byte
     // 20) whatever was saved or read before: the same terms always give the same bytes.
@@ -115,8 +112,8 @@ SetResult SaveTerms(const AnsiString& number, const AssociationTexts& terms) {
 }
 
 SetResult Duplicate(const AnsiString& from, const AnsiString& to) {
-    if (!IsPlainNumber(to))
-        return BadNumber(to);
+    if (SetResult checked = CheckNumber(to); !checked)
+        return checked;
     Records records{};
     if (SetResult read = Read(from, records); !read)
         return read;
@@ -140,8 +137,8 @@ SetResult Renumber(const AnsiString& from, const AnsiString& to) {
 }
 
 SetResult MoveToTrash(const AnsiString& number) {
-    if (!IsPlainNumber(number))
-        return BadNumber(number);
+    if (SetResult checked = CheckNumber(number); !checked)
+        return checked;
     if (!NumberTaken(number))
         return Failed(SetProblem::Missing,
                       QStringLiteral("asocijacija %1 ne postoji").arg(Shown(number)));

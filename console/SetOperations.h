@@ -39,6 +39,10 @@ using AssociationTexts = std::array<AnsiString, 21>;
 // The file name of an association's number, as the program names it.
 AnsiString FileNameOfNumber(const AnsiString& number);
 
+// BadNumber with the reason when no file could be named after the number: an empty one,
+// or one holding a path separator or a zero byte.
+SetResult CheckNumber(const AnsiString& number);
+
 // Whether anything at all has that number's name: a file, a folder, a link to nothing.
 bool NumberTaken(const AnsiString& number);
 

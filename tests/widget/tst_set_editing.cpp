@@ -643,6 +643,11 @@ void SetEditingTests::buttons_data() {
         << QStringList{"input:3", QString::fromUtf8(
                                       "box:Broj \"ж\" ima znak koji ime datoteke ne moze imati.")}
         << before << QStringList();
+    QTest::newRow("new, into another folder")
+        << "set:new"
+        << "" << QStringList{"../3"}
+        << QStringList{"input:3", "box:Nije uspelo: \"../3\" nije broj asocijacije."} << before
+        << QStringList();
     QTest::newRow("new, cancelled")
         << "set:new"
         << "" << QStringList{"cancel"} << QStringList{"input:3"} << before << QStringList();
