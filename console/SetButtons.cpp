@@ -69,27 +69,28 @@ void SetButtons::New() {
 }
 
 void SetButtons::DuplicateChosen() {
-    const auto from = chosen_();
-    if (!from)
-        return;
-    const QString title = QStringLiteral("Dupliraj asocijaciju %1").arg(ToQString(*from));
-    const auto to = askNumber(title, QStringLiteral("Broj kopije:"));
-    if (!to)
-        return;
-    if (const SetResult done = Duplicate(*from, *to); !done)
-        tell(title, QStringLiteral("Nije uspelo: %1.").arg(done.reason));
+    writeChosenUnder(QStringLiteral("Dupliraj asocijaciju %1"), QStringLiteral("Broj kopije:"),
+                     Duplicate);
 }
 
 void SetButtons::RenumberChosen() {
+    writeChosenUnder(QStringLiteral("Prenumerisi asocijaciju %1"), QStringLiteral("Novi broj:"),
+                     Renumber);
+}
+
+// Asks for the number to write the chosen association under, then does it.
+void SetButtons::writeChosenUnder(const QString& title, const QString& label,
+                                  SetResult (*write)(const AnsiString& from,
+                                                     const AnsiString& to)) {
     const auto from = chosen_();
     if (!from)
         return;
-    const QString title = QStringLiteral("Prenumerisi asocijaciju %1").arg(ToQString(*from));
-    const auto to = askNumber(title, QStringLiteral("Novi broj:"));
+    const QString titled = title.arg(ToQString(*from));
+    const auto to = askNumber(titled, label);
     if (!to)
         return;
-    if (const SetResult done = Renumber(*from, *to); !done)
-        tell(title, QStringLiteral("Nije uspelo: %1.").arg(done.reason));
+    if (const SetResult done = write(*from, *to); !done)
+        tell(titled, QStringLiteral("Nije uspelo: %1.").arg(done.reason));
 }
 
 void SetButtons::TrashChosen() {

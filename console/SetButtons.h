@@ -4,6 +4,7 @@
 // trash.
 #pragma once
 
+#include "console/SetOperations.h"
 #include "platform/Text.h"
 
 #include <QWidget>
@@ -38,6 +39,8 @@ public:
 
 private:
     QPushButton* addButton(const QString& name, const QString& text, void (SetButtons::*act)());
+    void writeChosenUnder(const QString& title, const QString& label,
+                          SetResult (*write)(const AnsiString& from, const AnsiString& to));
     std::optional<AnsiString> askNumber(const QString& title, const QString& label);
     void tell(const QString& title, const QString& text);
 
