@@ -74,6 +74,9 @@ AssociationEditor::AssociationEditor(const AnsiString& number, QWidget* parent)
         box->setPlaceholderText(BoxName(record));
         box->setAccessibleName(AccessibleName(record));
         box->setMaxLength(store::TermLength);
+        // Wide enough for a whole term of capitals, as the board shows them.
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(store::TermLength, 'M')) *
+                             3 / 4);
         box->setValidator(new Cp1250Validator(box));
         boxes_[k] = box;
     }
