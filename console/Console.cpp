@@ -8,6 +8,7 @@
 #include "console/CellWidget.h"
 #include "console/FolderWatch.h"
 #include "console/HelpText.h"
+#include "console/SetButtons.h"
 #include "console/TimeText.h"
 #include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
@@ -214,7 +215,19 @@ void Console::Build() {
     list_->setMinimumHeight(list_->fontMetrics().height() * 6);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { choose(item); });
-    layout->addWidget(list_, 1);
+    // Beside the list, the buttons that prepare the set: edit, new, duplicate,
+    // renumber, to the trash; the list follows what they do to the folder by itself.
+    auto* setButtons = new SetButtons([this]() -> std::optional<AnsiString> {
+        const AssociationEntry* entry = entryOf(list_->currentItem());
+        return entry ? entry->numberText : std::nullopt;
+    });
+    setButtons->setObjectName(QStringLiteral("set buttons"));
+    connect(list_, &QTreeWidget::currentItemChanged, setButtons,
+            [setButtons] { setButtons->ChosenChanged(); });
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(list_, 1);
+    listRow->addWidget(setButtons);
+    layout->addLayout(listRow, 1);
 
     chosen_ = ReadAssociation(Form1->Edit1->Text());
     board_ = ReadBoard(chosen_);

@@ -1,0 +1,214 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The console's editor of one association: its 21 terms laid out as the board, saved safely.
+#include "console/AssociationEditor.h"
+
+#include "board/Cells.h"
+#include "console/AssociationFolder.h"
+#include "console/SetOperations.h"
+#include "platform/QtBridge.h"
+#include "store/AssociationReader.h"
+#include "store/AssociationWriter.h"
+#include "store/RecordNames.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace console {
+
+namespace {
+
+// Refuses typed characters that have no Windows-1250 byte, which no file could hold.
+class Cp1250Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return FitsCp1250(input) ? Acceptable : Invalid;
+    }
+};
+
+// The grid's columns: names outermost, the final solution in the middle.
+constexpr int leftName = 0, leftBox = 1, middle = 2, rightBox = 3, rightName = 4;
+// The grid's rows: clues of A and B above their solutions, the final solution between,
+// those of C and D below, each column's clue 1 outermost.
+constexpr int topSolutions = 4, finalName = 5, finalBox = 6, bottomSolutions = 7;
+
+// Spaces alone show nothing on the board either.
+bool IsEmpty(const QString& text, int) {
+    return text.trimmed().isEmpty();
+}
+
+// The text the box's name shows, or the name the game's own editor fills the box with.
+bool IsOwnName(const QString& text, int record) {
+    return text == BoxName(record) ||
+           text == QString::fromLatin1(store::RecordNames[static_cast<std::size_t>(record)]);
+}
+
+QString AccessibleName(int record) {
+    if (record == FinalCell)
+        return QStringLiteral("Konacno resenje");
+    if (record >= ClueCellCount)
+        return QStringLiteral("Resenje kolone %1").arg(BoxName(record));
+    return QStringLiteral("Pojam %1").arg(BoxName(record));
+}
+
+} // namespace
+
+QString BoxName(int record) {
+    if (record == FinalCell)
+        return QStringLiteral("Konacno");
+    return QString::fromLatin1(store::RecordNames[static_cast<std::size_t>(record)]);
+}
+
+AssociationEditor::AssociationEditor(const AnsiString& number, QWidget* parent)
+    : QDialog(parent), number_(number) {
+    for (std::size_t k = 0; k < boxes_.size(); ++k) {
+        auto* box = new QLineEdit(this);
+        const int record = static_cast<int>(k);
+        box->setObjectName(QStringLiteral("term:") + BoxName(record));
+        box->setPlaceholderText(BoxName(record));
+        box->setAccessibleName(AccessibleName(record));
+        box->setMaxLength(store::TermLength);
+        // Wide enough for a whole term of capitals, as the board shows them.
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(store::TermLength, 'M')) *
+                             3 / 4);
+        box->setValidator(new Cp1250Validator(box));
+        boxes_[k] = box;
+    }
+    layOut();
+    load();
+}
+
+// Each column's clues with its solution, as on the board; the tab goes down a column
+// from clue 1 to its solution, column by column, then to the final solution.
+void AssociationEditor::layOut() {
+    auto* grid = new QGridLayout;
+    QWidget* previous = nullptr;
+    auto place = [&](int record, int row, int nameColumn, int boxColumn) {
+        QLineEdit* box = Box(record);
+        auto* name = new QLabel(BoxName(record), this);
+        name->setBuddy(box);
+        name->setAlignment(Qt::AlignCenter);
+        grid->addWidget(name, row, nameColumn);
+        grid->addWidget(box, row, boxColumn);
+        if (previous)
+            setTabOrder(previous, box);
+        previous = box;
+    };
+    for (std::size_t c = 0; c < Columns.size(); ++c) {
+        const Column& column = Columns[c];
+        const bool left = c % 2 == 0;
+        const bool top = c < 2;
+        const int nameColumn = left ? leftName : rightName;
+        const int boxColumn = left ? leftBox : rightBox;
+        // Above the centre clue 1 is the first record and the top row; below it, where
+        // the records run from clue 4 down, the first record is clue 4 next to the solution.
+        for (int n = 1; n <= CluesPerColumn; ++n) {
+            const int i = top ? n - 1 : CluesPerColumn - n;
+            place(column.firstClue + i, top ? i : bottomSolutions + 1 + i, nameColumn, boxColumn);
+        }
+        place(column.columnCell, top ? topSolutions : bottomSolutions, nameColumn, boxColumn);
+    }
+    auto* finalLabel = new QLabel(BoxName(FinalCell), this);
+    finalLabel->setBuddy(Box(FinalCell));
+    finalLabel->setAlignment(Qt::AlignCenter);
+    grid->addWidget(finalLabel, finalName, middle);
+    grid->addWidget(Box(FinalCell), finalBox, middle);
+    setTabOrder(previous, Box(FinalCell));
+
+    problemLabel_ = new QLabel(this);
+    problemLabel_->setObjectName(QStringLiteral("problem"));
+    problemLabel_->setWordWrap(true);
+    problemLabel_->hide();
+
+    auto* buttons = new QDialogButtonBox(this);
+    save_ = buttons->addButton(QStringLiteral("Sacuvaj"), QDialogButtonBox::AcceptRole);
+    save_->setObjectName(QStringLiteral("save"));
+    save_->setDefault(true); // Enter saves, and saving asks first if a box looks unfinished
+    QPushButton* close =
+        buttons->addButton(QStringLiteral("Zatvori"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("close"));
+    connect(save_, &QPushButton::clicked, this, [this] { Save(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(problemLabel_);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+}
+
+void AssociationEditor::load() {
+    const QString number = ToQString(number_);
+    new_ = !NumberTaken(number_);
+    setWindowTitle(new_ ? QStringLiteral("Asocijacija %1 (nova)").arg(number)
+                        : QStringLiteral("Asocijacija %1").arg(number));
+    if (new_)
+        return;
+    const AssociationTerms read = ReadAssociation(FileNameOfNumber(number_));
+    if (!read.problem.isEmpty()) {
+        // Saving here would replace terms nobody has seen.
+        problem_ = QStringLiteral("%1: %2").arg(read.fileName, read.problem);
+        problemLabel_->setText(problem_);
+        problemLabel_->show();
+        save_->setEnabled(false);
+        return;
+    }
+    for (std::size_t k = 0; k < boxes_.size(); ++k)
+        boxes_[k]->setText(read.terms[k]);
+}
+
+QStringList AssociationEditor::namesWhere(bool (*odd)(const QString&, int)) const {
+    QStringList names;
+    for (int record = 0; record < static_cast<int>(boxes_.size()); ++record)
+        if (odd(Box(record)->text(), record))
+            names << BoxName(record);
+    return names;
+}
+
+// True when the quiz master chooses to save all the same.
+bool AssociationEditor::confirmOdd(const QStringList& empty, const QStringList& named) {
+    QStringList lines;
+    if (!empty.isEmpty())
+        lines << QStringLiteral("Prazna polja: %1").arg(empty.join(QStringLiteral(", ")));
+    if (!named.isEmpty())
+        lines << QStringLiteral("Polja u kojima je samo njihovo ime: %1")
+                     .arg(named.join(QStringLiteral(", ")));
+    QMessageBox box(QMessageBox::Warning, windowTitle(), lines.join(QLatin1Char('\n')),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(QStringLiteral("Sacuvati asocijaciju ovakvu kakva je?"));
+    QPushButton* anyway = box.addButton(QStringLiteral("Sacuvaj ipak"), QMessageBox::AcceptRole);
+    anyway->setObjectName(QStringLiteral("save anyway"));
+    QPushButton* back = box.addButton(QStringLiteral("Nazad"), QMessageBox::RejectRole);
+    back->setObjectName(QStringLiteral("go back"));
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    return box.clickedButton() == anyway;
+}
+
+bool AssociationEditor::Save() {
+    if (!problem_.isEmpty())
+        return false;
+    const QStringList empty = namesWhere(IsEmpty);
+    const QStringList named = namesWhere(IsOwnName);
+    if ((!empty.isEmpty() || !named.isEmpty()) && !confirmOdd(empty, named))
+        return false;
+    AssociationTexts terms;
+    for (std::size_t k = 0; k < terms.size(); ++k)
+        terms[k] = FromQString(boxes_[k]->text());
+    if (const SetResult saved = SaveTerms(number_, terms); !saved) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Asocijacija nije sacuvana: %1.").arg(saved.reason));
+        return false;
+    }
+    accept();
+    return true;
+}
+
+} // namespace console
