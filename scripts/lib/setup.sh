@@ -13,12 +13,13 @@ ZAZ_BUILD_PACKAGES=(
     fonts-liberation2
 )
 # What the tests need on top: clang with its sanitizer and libFuzzer runtimes, the
-# X tools of the end-to-end harness (tests/e2e/harness.sh), and what the package test
-# builds and checks the Debian package with.
+# X tools of the end-to-end harness (tests/e2e/harness.sh), pdftotext to read printed
+# pages, and what the package test builds and checks the Debian package with.
 ZAZ_TEST_PACKAGES=(
     clang libclang-rt-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
     dpkg-dev debhelper lintian desktop-file-utils appstream
+    poppler-utils
 )
 
 zaz_log() {
