@@ -70,8 +70,9 @@ void EveningScore::record() {
     GameRecord now = game_;
     now.columns = columns_;
     now.finalWinner = final_;
-    if (recorded_ == now)
+    if (recorded_ && recorded_->columns == now.columns && recorded_->finalWinner == now.finalWinner)
         return;
+    now.correction = recorded_.has_value();
     recorded_ = now;
     untaken_ = now;
 }
@@ -89,7 +90,7 @@ void EveningScore::Reset() {
 void EveningScore::Restore(const std::vector<GameRecord>& games) {
     closed_ = {};
     for (const GameRecord& game : games) {
-        if (!counting_ || game.start != game_.start)
+        if (!counting_ || game.start != game_.start || game.end != game_.end)
             add(closed_, game.columns, game.finalWinner);
     }
 }

@@ -29,7 +29,7 @@ public:
     void Restore(const std::vector<GameRecord>& games);
 
     // The record of the counted game when it has just ended, and again each time an
-    // award after its end changes it (with the same start); nothing otherwise. Taken
+    // award after its end changes it (as a correction); nothing otherwise. Taken
     // once: the next call gives nothing until the next change.
     std::optional<GameRecord> TakeRecord();
 

@@ -22,6 +22,7 @@ struct GameRecord {
     int secondsPlayed = 0;         // by the countdown
     std::array<Team, 4> columns{}; // who won columns A to D
     Team finalWinner = Team::None; // nobody after a time-out with the final unwon
+    bool correction = false;       // replaces the record of the same game made before
     bool operator==(const GameRecord&) const = default;
 };
 

@@ -35,6 +35,7 @@ const QString columnsKey = QStringLiteral("kolone");
 const QString winnerKey = QStringLiteral("pobednik");
 const QString newEveningKey = QStringLiteral("novo_vece");
 const QString carriedKey = QStringLiteral("preneto");
+const QString correctionKey = QStringLiteral("ispravka");
 
 // Local time with its offset from UTC, to the millisecond.
 QString timeText(const QDateTime& time) {
@@ -45,7 +46,7 @@ QByteArray lineOf(const GameRecord& game) {
     QJsonArray columns;
     for (Team team : game.columns)
         columns.append(TeamWord(team));
-    const QJsonObject line{
+    QJsonObject line{
         {numberKey, game.number},
         {finalKey, game.finalSolution},
         {startKey, timeText(game.start)},
@@ -54,6 +55,8 @@ QByteArray lineOf(const GameRecord& game) {
         {columnsKey, columns},
         {winnerKey, TeamWord(game.finalWinner)},
     };
+    if (game.correction)
+        line.insert(correctionKey, true);
     return QJsonDocument(line).toJson(QJsonDocument::Compact);
 }
 
@@ -72,6 +75,7 @@ std::optional<GameRecord> gameOf(const QJsonObject& line) {
     for (std::size_t c = 0; c < game.columns.size(); ++c)
         game.columns[c] = TeamOfWord(columns[int(c)].toString());
     game.finalWinner = TeamOfWord(line.value(winnerKey).toString());
+    game.correction = line.value(correctionKey).toBool();
     return game;
 }
 
@@ -100,10 +104,8 @@ Journal::Journal(QString path) : path_(std::move(path)) {}
 
 QString Journal::Append(const GameRecord& game) {
     const QString problem = appendLine(lineOf(game));
-    if (problem.isEmpty() && game.start != lastStart_) {
+    if (problem.isEmpty() && !game.correction)
         ++gamesAppended_;
-        lastStart_ = game.start;
-    }
     return problem;
 }
 
@@ -135,7 +137,7 @@ QString Journal::appendLine(const QByteArray& json) {
     char last = '\n';
     if (::fstat(fd, &status) == 0 && status.st_size > 0 &&
         ::pread(fd, &last, 1, status.st_size - 1) == 1 && last != '\n')
-        ;
+        line.prepend('\n');
     qsizetype written = 0;
     while (written < line.size()) {
         const ssize_t n =
@@ -171,7 +173,8 @@ std::vector<GameRecord> Journal::CurrentEvening() const {
                 std::size_t(std::max(0, line.value(carriedKey).toInt())), games.size());
             games.erase(games.begin(), games.end() - std::ptrdiff_t(carried));
         } else if (const auto game = gameOf(line)) {
-            if (!games.empty() && games.back().start == game->start)
+            // A correction whose game was lost stands for it.
+            if (game->correction && !games.empty() && games.back().start == game->start)
                 games.back() = *game;
             else
                 games.push_back(*game);

@@ -25,8 +25,8 @@ public:
 
     explicit Journal(QString path);
 
-    // Adds the game at the end; a game with the start of the game appended just before
-    // corrects that one (an award after its end). Returns why not, empty on success.
+    // Adds the game at the end; a correction replaces the game appended just before
+    // (an award after its end). Returns why not, empty on success.
     QString Append(const GameRecord& game);
 
     // Begins a new evening after the games appended so far; the last carriedGames
@@ -47,7 +47,6 @@ private:
 
     QString path_;
     int gamesAppended_ = 0;
-    QDateTime lastStart_;
 };
 
 } // namespace console

@@ -281,7 +281,8 @@ private slots:
     }
 
     // Evenings one after the other in one journal: a number is a game of that number,
-    // "N'" a correction of the game appended just before, "new" a new evening, "new+K" one
+    // "N'" a correction of the game appended just before, "N!" a correction whose game
+    // never reached the journal, "new" a new evening, "new+K" one
     // that takes the last K games along. The current evening's games, a correction shown
     // by its "'"; every game line stays in the file.
     void eveningsInOneJournal_data() {
@@ -301,6 +302,8 @@ private slots:
                                                         << "1 2'";
         QTest::newRow("a correction of a correction") << "1 1' 1'"
                                                       << "1'";
+        QTest::newRow("a correction standing for its lost game") << "1 2!"
+                                                                 << "1 2'";
     }
 
     void eveningsInOneJournal() {
@@ -310,17 +313,22 @@ private slots:
         int minutes = 0;
         int games = 0;
         int lines = 0;
-        for (const QString& step : steps.split(' ')) {
+        for (QString step : steps.split(' ')) {
             if (step.startsWith("new")) {
                 QCOMPARE(journal.StartNewEvening(step.mid(4).toInt()), QString());
                 continue;
             }
-            const bool correction = step.endsWith('\'');
-            if (!correction)
-                ++minutes, ++games;
-            QCOMPARE(journal.Append(gameAt(minutes, step.chopped(correction ? 1 : 0), "R", "b---",
-                                           correction ? Team::Red : Team::Blue)),
-                     QString());
+            const bool lostGame = step.endsWith('!');
+            const bool correction = lostGame || step.endsWith('\'');
+            if (correction)
+                step.chop(1);
+            if (!correction || lostGame)
+                ++minutes;
+            games += !correction;
+            GameRecord game =
+                gameAt(minutes, step, "R", "b---", correction ? Team::Red : Team::Blue);
+            game.correction = correction;
+            QCOMPARE(journal.Append(game), QString());
             ++lines;
         }
         QStringList shown;
