@@ -11,6 +11,10 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace console {
 
 namespace {
@@ -95,7 +99,17 @@ QString SaveEveningCsv(const QString& path, const std::vector<GameRecord>& games
 
 namespace {
 
-// Draws the evening onto A4 pages, a line at a time, a new page when one is full.
+const QColor blueCell(0, 255, 255);
+const QColor redCell(255, 150, 150);
+
+// One cell of a printed table: its text, its share of the width and its background.
+struct PrintedCell {
+    QString text;
+    int share = 1;
+    QColor background = Qt::transparent;
+};
+
+// Draws the evening onto A4 pages, a row at a time, a new page when one is full.
 class EveningPages {
 public:
     explicit EveningPages(QPdfWriter& writer) : writer_(writer), painter_(&writer) {
@@ -105,37 +119,48 @@ public:
     }
 
     bool active() const { return painter_.isActive(); }
-    void title(const QString& text) { line({text}, 18, true); }
-    void heading(const QString& text) {
-        y_ += lineHeight(12) / 2;
-        line({text}, 13, true);
+    // Whether a row of that size still fits on this page.
+    bool fits(int points) const { return y_ + rowHeight(points) <= bottom_; }
+    void space(int points) { y_ += rowHeight(points) / 2; }
+    void newPage() {
+        writer_.newPage();
+        y_ = 0;
     }
-    // A line of cells, each starting at its share of the width.
-    void line(const QStringList& cells, int points = 11, bool bold = false,
-              const QColor& background = Qt::transparent) {
+
+    void row(const std::vector<PrintedCell>& cells, int points, bool bold = false) {
         QFont font(QStringLiteral("Liberation Sans"));
         font.setStyleHint(QFont::SansSerif);
         font.setPointSize(points);
         font.setBold(bold);
         painter_.setFont(font);
-        const int height = lineHeight(points);
-        if (y_ + height > bottom_) {
-            writer_.newPage();
-            y_ = 0;
-        }
-        const int cellWidth = width_ / int(std::max<qsizetype>(cells.size(), 1));
-        for (int i = 0; i < cells.size(); ++i) {
-            const QRect box(i * cellWidth, y_, cellWidth, height);
-            if (background != Qt::transparent && i == 0)
-                painter_.fillRect(box, background);
-            painter_.drawText(box.adjusted(height / 8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                              cells[i]);
+        const int height = rowHeight(points);
+        if (y_ + height > bottom_)
+            newPage();
+        int shares = 0;
+        for (const PrintedCell& cell : cells)
+            shares += cell.share;
+        int x = 0;
+        for (const PrintedCell& cell : cells) {
+            const QRect box(x, y_, width_ * cell.share / shares, height);
+            if (cell.background != Qt::transparent)
+                painter_.fillRect(box.adjusted(0, height / 10, -height / 10, 0), cell.background);
+            const QRect room = box.adjusted(height / 6, 0, -height / 6, 0);
+            // A term too long for its cell is printed smaller, never cut.
+            const int needed = painter_.fontMetrics().horizontalAdvance(cell.text);
+            if (needed > room.width()) {
+                QFont smaller = font;
+                smaller.setPointSizeF(font.pointSizeF() * room.width() / needed);
+                painter_.setFont(smaller);
+            }
+            painter_.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, cell.text);
+            painter_.setFont(font);
+            x += box.width();
         }
         y_ += height;
     }
 
 private:
-    int lineHeight(int points) const { return points * writer_.resolution() * 3 / (72 * 2); }
+    int rowHeight(int points) const { return points * writer_.resolution() * 8 / (72 * 5); }
 
     QPdfWriter& writer_;
     QPainter painter_;
@@ -144,10 +169,50 @@ private:
     int y_ = 0;
 };
 
-QString teamName(Team team) {
-    return team == Team::Blue  ? QStringLiteral("Plavi")
-           : team == Team::Red ? QStringLiteral("Crveni")
-                               : QStringLiteral("–");
+PrintedCell teamCell(Team team) {
+    switch (team) {
+    case Team::Blue:
+        return {QStringLiteral("plavi"), 1, blueCell};
+    case Team::Red:
+        return {QStringLiteral("crveni"), 1, redCell};
+    case Team::None:
+        break;
+    }
+    return {QStringLiteral("–")};
+}
+
+// The table of games: each column's share of the page's width, then its heading.
+constexpr std::array<int, 10> gameShares = {1, 2, 10, 3, 3, 3, 3, 3, 5, 2};
+
+std::vector<PrintedCell> sharedOut(std::vector<PrintedCell> cells) {
+    for (std::size_t i = 0; i < cells.size() && i < gameShares.size(); ++i)
+        cells[i].share = gameShares[i];
+    return cells;
+}
+
+std::vector<PrintedCell> gamesHeader() {
+    return sharedOut({{""},
+                      {"broj"},
+                      {"konacno resenje"},
+                      {"A"},
+                      {"B"},
+                      {"C"},
+                      {"D"},
+                      {"konacno"},
+                      {"vreme"},
+                      {"sek."}});
+}
+
+std::vector<PrintedCell> gameRow(int index, const GameRecord& game) {
+    std::vector<PrintedCell> cells{
+        {QString::number(index) + '.'}, {game.number}, {game.finalSolution}};
+    for (Team team : game.columns)
+        cells.push_back(teamCell(team));
+    cells.push_back(teamCell(game.finalWinner));
+    cells.push_back({game.start.toString(QStringLiteral("HH:mm")) + QStringLiteral("–") +
+                     game.end.toString(QStringLiteral("HH:mm"))});
+    cells.push_back({QString::number(game.secondsPlayed)});
+    return sharedOut(std::move(cells));
 }
 
 } // namespace
@@ -164,31 +229,34 @@ QString PrintEvening(const QString& path, const std::vector<GameRecord>& games) 
         return QStringLiteral("ne moze se pisati ") + path;
 
     const QDate day = games.empty() ? QDate::currentDate() : games.front().start.date();
-    pages.title(QStringLiteral("Vece ") + day.toString(QStringLiteral("d. M. yyyy.")));
-    const Totals totals = totalsOf(games);
-    pages.line({QStringLiteral("Odigrano igara: %1").arg(games.size())});
-    pages.heading(QStringLiteral("Rezultat"));
-    pages.line({QString(), QStringLiteral("pobede"), QStringLiteral("kolone")}, 12, true);
-    pages.line({QStringLiteral("Plavi"), QString::number(totals.finals[0]),
-                QString::number(totals.columns[0])},
-               12, false, QColor(0, 255, 255));
-    pages.line({QStringLiteral("Crveni"), QString::number(totals.finals[1]),
-                QString::number(totals.columns[1])},
-               12, false, QColor(255, 160, 160));
+    pages.row({{QStringLiteral("Vece ") + day.toString(QStringLiteral("d. M. yyyy."))}}, 18, true);
+    pages.row({{QStringLiteral("Odigrano igara: %1").arg(games.size())}}, 12);
+    pages.space(12);
 
+    const Totals totals = totalsOf(games);
+    pages.row({{"", 3}, {"pobede", 2}, {"kolone", 2}, {"", 8}}, 13, true);
+    pages.row({{"Plavi", 3, blueCell},
+               {QString::number(totals.finals[0]), 2},
+               {QString::number(totals.columns[0]), 2},
+               {"", 8}},
+              13);
+    pages.row({{"Crveni", 3, redCell},
+               {QString::number(totals.finals[1]), 2},
+               {QString::number(totals.columns[1]), 2},
+               {"", 8}},
+              13);
+    pages.space(12);
+
+    constexpr int gamePoints = 10;
     int index = 0;
     for (const GameRecord& game : games) {
-        pages.heading(QStringLiteral("Igra %1: asocijacija %2").arg(++index).arg(game.number));
-        pages.line({QStringLiteral("Konacno resenje: ") + game.finalSolution,
-                    QStringLiteral("pobednik: ") + teamName(game.finalWinner)});
-        pages.line({game.start.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" – ") +
-                        game.end.toString(QStringLiteral("HH:mm:ss")),
-                    QStringLiteral("odigrano sekundi: %1").arg(game.secondsPlayed)});
-        QStringList columns;
-        for (std::size_t c = 0; c < game.columns.size(); ++c)
-            columns.append(QString(QChar('A' + int(c))) + QStringLiteral(": ") +
-                           teamName(game.columns[c]));
-        pages.line(columns);
+        // Each page's table starts with its header.
+        if (index == 0 || !pages.fits(gamePoints)) {
+            if (index > 0)
+                pages.newPage();
+            pages.row(gamesHeader(), gamePoints, true);
+        }
+        pages.row(gameRow(++index, game), gamePoints);
     }
     return {};
 }

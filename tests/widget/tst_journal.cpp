@@ -401,22 +401,23 @@ private slots:
         QVERIFY(!console::SaveEveningCsv(home_->filePath("missing/vece.csv"), games).isEmpty());
     }
 
-    // The printed evening holds every association's number and final solution, with its
-    // letters right, and the score, on as many A4 pages as it needs.
+    // The printed evening holds every association's number and final solution on one line,
+    // with its letters right, and the score, on as many A4 pages as it needs.
     void pdfHoldsEveryTerm_data() {
         QTest::addColumn<int>("games");
         QTest::addColumn<bool>("severalPages");
         QTest::newRow("two games") << 2 << false;
-        QTest::newRow("forty games") << 40 << true;
+        QTest::newRow("ninety games") << 90 << true;
     }
 
     void pdfHoldsEveryTerm() {
         QFETCH(int, games);
         QFETCH(bool, severalPages);
-        const QStringList finals{"Šećer", "Đurđevdan", "Čačak", "Žaba"};
+        // The longest term, in the widest letters, still leaves room before column A.
+        const QStringList finals{"Šećer", "Đurđevdan", "Čačak", "ŽŠĐČĆWMŽŠĐČĆWMŽŠĐČ"};
         std::vector<GameRecord> evening;
         for (int i = 0; i < games; ++i)
-            evening.push_back(gameAt(i, QString::number(100 + i),
+            evening.push_back(gameAt(i % 60, QString::number(500 + i),
                                      finals[i % finals.size()] + QString::number(i),
                                      i % 2 ? "rb-b" : "bbrr", i % 3 ? Team::Blue : Team::None));
         const QString path = home_->filePath("vece.pdf");
@@ -431,9 +432,11 @@ private slots:
         const int blueFinals = games - (games + 2) / 3;
         QVERIFY2(text.contains(QRegularExpression(QString("Plavi\\s+%1\\s").arg(blueFinals))),
                  qPrintable(text.left(600)));
+        const QStringList lines = text.split('\n');
         for (const GameRecord& game : evening) {
-            QVERIFY2(text.contains("asocijacija " + game.number), qPrintable(game.number));
-            QVERIFY2(text.contains(game.finalSolution), qPrintable(game.finalSolution));
+            const QRegularExpression row(".*\\s" + game.number + "\\s+" + game.finalSolution +
+                                         "\\s.*");
+            QVERIFY2(lines.indexOf(row) >= 0, qPrintable(game.number + " " + game.finalSolution));
         }
     }
 
