@@ -83,7 +83,8 @@ QString systemError(const QString& what) {
     return what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// A new file's name lasts through a crash only once its folder is on disk too.
+// A new file's name (or folder's) lasts through a crash only once the folder that holds
+// it is on the disk too.
 void syncFolder(const QString& folder) {
     const int fd =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -120,6 +121,7 @@ QString Journal::StartNewEvening(int carriedGames) {
 // that a crash cut short gets its end first, so that it spoils only itself.
 QString Journal::appendLine(const QByteArray& json) {
     const QString folder = QFileInfo(path_).absolutePath();
+    const bool folderWasThere = QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         return QStringLiteral("ne moze se napraviti fascikla ") + folder;
     const store::SaveSignals holdSignals;
@@ -156,6 +158,8 @@ QString Journal::appendLine(const QByteArray& json) {
     ::close(fd);
     if (created)
         syncFolder(folder);
+    if (!folderWasThere)
+        syncFolder(QFileInfo(folder).absolutePath());
     return problem;
 }
 

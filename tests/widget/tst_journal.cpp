@@ -231,6 +231,13 @@ private slots:
         QVERIFY(bytes.contains("\"pocetak\":\"2026-12-14T13:05:00.250+01:00\""));
         QCOMPARE(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList());
+
+        // A journal that cannot be written says why.
+        WriteFile(home_->filePath("plain file"), "x");
+        Journal blocked(home_->filePath("plain file/dnevnik.jsonl"));
+        QVERIFY(!blocked.Append(game).isEmpty());
+        QVERIFY(!blocked.StartNewEvening().isEmpty());
+        QCOMPARE(blocked.GamesAppended(), 0);
     }
 
     // What a crash in the middle of a write leaves at the end of the file is skipped,
