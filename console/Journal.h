@@ -14,9 +14,9 @@ namespace console {
 // A text file of JSON lines (UTF-8), one line a game that ended, and a line for each
 // new evening; old evenings stay in it. Each line is added with one write and flushed
 // to disk before Append returns, so a crash or kill loses nothing that was appended; a
-// line cut short by a crash in the middle of a write is skipped on reading, and the
-// next line starts on a line of its own. Nothing is read or written before a call
-// needs it.
+// line cut short by a crash in the middle of a write is skipped on reading (one that
+// lacks only its end counts), and the next line starts on a line of its own. Nothing
+// is read or written before a call needs it.
 class Journal {
 public:
     // "dnevnik.jsonl" in the user's data folder: $XDG_DATA_HOME/zazezovovad, by default
