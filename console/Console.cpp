@@ -5,10 +5,14 @@
 
 #include "board/Cells.h"
 #include "board/GameState.h"
+#include "console/Ask.h"
 #include "console/CellWidget.h"
+#include "console/ConsolePlace.h"
+#include "console/EveningExport.h"
 #include "console/FolderWatch.h"
 #include "console/HelpText.h"
 #include "console/SetButtons.h"
+#include "console/SetTransfer.h"
 #include "console/TimeText.h"
 #include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
@@ -129,6 +133,8 @@ Console::Console() {
 }
 
 Console::~Console() {
+    if (isVisible() && screen())
+        SavePlace(PlaceFilePath(), Place{screen()->name(), geometry()});
     for (const auto& component : Form1->Components()) {
         if (auto* panel = dynamic_cast<TPanel*>(component.get()))
             panel->OnChange = nullptr;
@@ -224,9 +230,13 @@ void Console::Build() {
     setButtons->setObjectName(QStringLiteral("set buttons"));
     connect(list_, &QTreeWidget::currentItemChanged, setButtons,
             [setButtons] { setButtons->ChosenChanged(); });
+    auto* setSide = new QVBoxLayout;
+    setSide->addWidget(setButtons);
+    setSide->addWidget(new SetTransfer([this] { return listedNumbers(); }));
+    setSide->addStretch();
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(list_, 1);
-    listRow->addWidget(setButtons);
+    listRow->addLayout(setSide);
     layout->addLayout(listRow, 1);
 
     chosen_ = ReadAssociation(Form1->Edit1->Text());
@@ -234,6 +244,7 @@ void Console::Build() {
     showBoard();
     showScore();
     followFolder();
+    QTimer::singleShot(0, this, [this] { offerToContinue(); });
 }
 
 // The board's arrangement: columns A and C on the left, B and D on the right, each
@@ -297,12 +308,31 @@ void Console::buildBoard(QGridLayout* grid) {
     reset->setFocusPolicy(Qt::NoFocus);
     connect(reset, &QPushButton::clicked, this, [this] {
         evening_.Reset();
+        recordProblem_ = journal_.StartNewEvening();
         showScore();
     });
+    auto* exportEvening = new QPushButton(QStringLiteral("Vece u CSV"));
+    exportEvening->setObjectName(QStringLiteral("export evening"));
+    connect(exportEvening, &QPushButton::clicked, this, [this] {
+        const QString path = AskSavePath(this, QStringLiteral("vece.csv"));
+        if (!path.isEmpty())
+            Report(this, SaveEveningCsv(path, journal_.CurrentEvening()));
+    });
+    auto* printEvening = new QPushButton(QStringLiteral("Vece u PDF"));
+    printEvening->setObjectName(QStringLiteral("print evening"));
+    connect(printEvening, &QPushButton::clicked, this, [this] {
+        const QString path = AskSavePath(this, QStringLiteral("vece.pdf"));
+        if (!path.isEmpty())
+            Report(this, PrintEvening(path, journal_.CurrentEvening()));
+    });
+    for (QPushButton* button : {reset, exportEvening, printEvening})
+        button->setFocusPolicy(Qt::NoFocus);
     evening->addStretch();
     evening->addWidget(eveningScore_);
     evening->addSpacing(12);
     evening->addWidget(reset);
+    evening->addWidget(exportEvening);
+    evening->addWidget(printEvening);
     evening->addStretch();
     score->addWidget(scoreTable_);
     score->addLayout(evening);
@@ -393,6 +423,11 @@ void Console::Open() {
         activateWindow();
         return;
     }
+    if (!placeLoaded_) {
+        placeLoaded_ = true;
+        if (const auto saved = LoadPlace(PlaceFilePath()))
+            last_ = OnExistingScreen(*saved);
+    }
     QScreen* boardScreen = Form1->Widget()->screen();
     QScreen* target = ScreenForConsole(boardScreen, last_ ? &*last_ : nullptr);
     if (target && last_ && target->name() == last_->screen)
@@ -407,8 +442,43 @@ void Console::Open() {
 
 void Console::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (!event->spontaneous() && screen())
+    if (!event->spontaneous() && screen()) {
         last_ = Place{screen()->name(), geometry()};
+        SavePlace(PlaceFilePath(), *last_);
+    }
+}
+
+// An evening of an earlier run left in the journal: go on with its score, or begin a
+// new evening (the old one stays in the journal).
+void Console::offerToContinue() {
+    const auto kept = journal_.CurrentEvening();
+    const int ours = journal_.GamesAppended();
+    if (static_cast<int>(kept.size()) <= ours)
+        return;
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Voditelj"),
+                    QStringLiteral("Vece od ranije: odigrano igara %1. Nastaviti ga?")
+                        .arg(static_cast<int>(kept.size()) - ours),
+                    QMessageBox::NoButton, this);
+    ask.setObjectName(QStringLiteral("continue evening"));
+    QPushButton* goOn = ask.addButton(QStringLiteral("Nastavi vece"), QMessageBox::YesRole);
+    ask.addButton(QStringLiteral("Novo vece"), QMessageBox::NoRole);
+    ask.setDefaultButton(goOn);
+    ask.exec();
+    if (ask.clickedButton() == goOn)
+        evening_.Restore(kept);
+    else
+        recordProblem_ = journal_.StartNewEvening(ours);
+    showScore();
+}
+
+// The numbers of the list, in its order, for an export or a print of the whole set.
+std::vector<AnsiString> Console::listedNumbers() const {
+    std::vector<AnsiString> numbers;
+    for (const AssociationEntry& entry : folder_.Entries()) {
+        if (entry.numberText && entry.content.problem.isEmpty())
+            numbers.push_back(*entry.numberText);
+    }
+    return numbers;
 }
 
 // With two screens or more the board in full screen has its screen to itself.
@@ -551,6 +621,8 @@ void Console::follow() {
     }
     board_ = ReadBoard(chosen_);
     evening_.Follow(board_);
+    if (const auto game = evening_.TakeRecord())
+        recordProblem_ = journal_.Append(*game);
     showBoard();
     showScore();
 }
@@ -606,7 +678,11 @@ void Console::showScore() {
                        "<th>kolone</th></tr>") +
         row(Team::Blue, "background:#00ffff", "Plavi") +
         row(Team::Red, "background:#ff0000;color:white", "Crveni") + QStringLiteral("</table>"));
-    eveningScore_->setText(QStringLiteral("Odigrano igara: <b>%1</b>").arg(evening_.GamesPlayed()));
+    eveningScore_->setText(QStringLiteral("Odigrano igara: <b>%1</b>").arg(evening_.GamesPlayed()) +
+                           (recordProblem_.isEmpty()
+                                ? QString()
+                                : QStringLiteral("<br><font color=#a00000>Dnevnik: %1</font>")
+                                      .arg(recordProblem_.toHtmlEscaped())));
 }
 
 QString Console::chosenDiskName() const {

@@ -6,6 +6,7 @@
 #include "console/AssociationList.h"
 #include "console/BoardReading.h"
 #include "console/EveningScore.h"
+#include "console/Journal.h"
 #include "console/ScreenChoice.h"
 #include "console/TypedMove.h"
 #include "platform/KeyTranslation.h"
@@ -97,6 +98,8 @@ private:
     bool typeMove(const QKeyEvent* event);
     bool mayBreakOffGame();
     void showHelp();
+    void offerToContinue();
+    std::vector<AnsiString> listedNumbers() const;
     void keepOffBoardScreen();
     void keepOnScreens();
 
@@ -109,7 +112,10 @@ private:
     std::deque<QString> pendingOrder_;
     QTimer readPending_;
     EveningScore evening_;
+    Journal journal_{Journal::DefaultPath()};
+    QString recordProblem_; // why the journal could not be written, if it could not
     std::optional<Place> last_;
+    bool placeLoaded_ = false;
 
     std::array<CellWidget*, 21> cells_{};
     struct TeamButton {

@@ -4,8 +4,13 @@
 #pragma once
 
 #include "console/BoardReading.h"
+#include "console/GameRecord.h"
+
+#include <QDateTime>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace console {
 
@@ -19,6 +24,14 @@ public:
     void Follow(const BoardSnapshot& board);
     // Starts the count again; a game that has already ended is not counted again.
     void Reset();
+    // Counts the games of an evening kept before, instead of what was counted; the game
+    // the board shows as ended counts once, whether it is among them or not.
+    void Restore(const std::vector<GameRecord>& games);
+
+    // The record of the counted game when it has just ended, and again each time an
+    // award after its end changes it (as a correction); nothing otherwise. Taken
+    // once: the next call gives nothing until the next change.
+    std::optional<GameRecord> TakeRecord();
 
     int GamesPlayed() const;
     int FinalsWon(Team team) const;
@@ -30,13 +43,23 @@ private:
         std::array<int, 2> finals{};
         std::array<int, 2> columns{};
     };
+    static void add(Tally& tally, const std::array<Team, 4>& columns, Team final);
     Tally total() const;
+    void startGame(const BoardSnapshot& board);
+    void endGame(const BoardSnapshot& board);
+    void record();
 
     Tally closed_;
     bool ended_ = false;    // the board shows a game that has ended
     bool counting_ = false; // that game counts
     std::array<Team, 4> columns_{};
     Team final_ = Team::None;
+
+    bool running_ = false;
+    GameRecord game_; // the game running, or the one counted, as far as known
+    int timeLeftAtStart_ = 0;
+    std::optional<GameRecord> recorded_; // the counted game as last recorded
+    std::optional<GameRecord> untaken_;
 };
 
 } // namespace console

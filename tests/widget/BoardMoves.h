@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QString>
 #include <QTemporaryDir>
@@ -44,6 +45,9 @@ inline void StartInNewFolder(std::unique_ptr<QTemporaryDir>& folder) {
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
     QVERIFY(QDir::setCurrent(folder->path()));
+    // Each test begins a new evening in a journal of its own.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder->filePath("xdg-data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder->filePath("xdg-config")));
     FreshProgram();
     QTRY_COMPARE(Application->ActiveForm(), static_cast<TForm*>(Form1));
     FirstPaint = 0;

@@ -9,9 +9,11 @@
 #include "platform/Control.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -68,6 +70,11 @@ QRgb PixelAt(const TControl* control, int x, int y) {
 
 int RunWidgetTests(QObject& tests, int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the program keeps of its own (the evening's journal, the console's place)
+    // goes to a folder of the run's, never the user's.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
     TApplication application;
     return QTest::qExec(&tests, argc, argv);
 }

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The console's screen, place and size, remembered from one run to the next.
+#include "console/ConsolePlace.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace console {
+
+namespace {
+const QString screenKey = QStringLiteral("console/screen");
+const QString geometryKey = QStringLiteral("console/geometry");
+} // namespace
+
+QString PlaceFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/zazezovovad/konzola.ini");
+}
+
+std::optional<Place> LoadPlace(const QString& path) {
+    const QSettings settings(path, QSettings::IniFormat);
+    Place place;
+    place.screen = settings.value(screenKey).toString();
+    place.geometry = settings.value(geometryKey).toRect();
+    if (settings.status() != QSettings::NoError || place.screen.isEmpty() ||
+        !place.geometry.isValid())
+        return std::nullopt;
+    return place;
+}
+
+QString SavePlace(const QString& path, const Place& place) {
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(screenKey, place.screen);
+    settings.setValue(geometryKey, place.geometry);
+    settings.sync();
+    return settings.status() == QSettings::NoError ? QString()
+                                                   : QStringLiteral("ne moze se pisati ") + path;
+}
+
+std::optional<Place> OnExistingScreen(const Place& place) {
+    const auto screens = QGuiApplication::screens();
+    const auto found = std::find_if(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        return screen->name() == place.screen;
+    });
+    if (found == screens.end())
+        return std::nullopt;
+    const QRect room = (*found)->availableGeometry();
+    QRect geometry(place.geometry.topLeft(), place.geometry.size().boundedTo(room.size()));
+    geometry.moveLeft(
+        std::clamp(geometry.left(), room.left(), room.right() + 1 - geometry.width()));
+    geometry.moveTop(std::clamp(geometry.top(), room.top(), room.bottom() + 1 - geometry.height()));
+    return Place{place.screen, geometry};
+}
+
+} // namespace console

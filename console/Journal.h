@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The evening's journal: every game that ends, one line each, kept through a crash.
+#pragma once
+
+#include "console/GameRecord.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace console {
+
+// A text file of JSON lines (UTF-8), one line a game that ended, and a line for each
+// new evening; old evenings stay in it. Each line is added with one write and flushed
+// to disk before Append returns, so a crash or kill loses nothing that was appended; a
+// line cut short by a crash in the middle of a write is skipped on reading (one that
+// lacks only its end counts), and the next line starts on a line of its own. Nothing
+// is read or written before a call needs it.
+class Journal {
+public:
+    // "dnevnik.jsonl" in the user's data folder: $XDG_DATA_HOME/zazezovovad, by default
+    // ~/.local/share/zazezovovad.
+    static QString DefaultPath();
+
+    explicit Journal(QString path);
+
+    // Adds the game at the end; a correction replaces the game appended just before
+    // (an award after its end). Returns why not, empty on success.
+    QString Append(const GameRecord& game);
+
+    // Begins a new evening after the games appended so far; the last carriedGames
+    // of them (games of this run played before the quiz master chose) move to it.
+    // Returns why not, empty on success.
+    QString StartNewEvening(int carriedGames = 0);
+
+    // The games of the evening begun last, in the order they ended, corrections applied.
+    std::vector<GameRecord> CurrentEvening() const;
+
+    // The games that this object appended, corrections not counted again.
+    int GamesAppended() const { return gamesAppended_; }
+
+    const QString& Path() const { return path_; }
+
+private:
+    QString appendLine(const QByteArray& line);
+
+    QString path_;
+    int gamesAppended_ = 0;
+};
+
+} // namespace console

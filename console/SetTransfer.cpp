@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The console's buttons that bring a set in from a CSV file, take it out, and print it.
+#include "console/SetTransfer.h"
+
+#include "companion/AnswerSheet.h"
+#include "companion/SetCsv.h"
+#include "companion/SetImport.h"
+#include "console/Ask.h"
+#include "platform/QtBridge.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace console {
+
+namespace {
+
+std::vector<companion::Association> setOf(const std::vector<AnsiString>& numbers) {
+    std::vector<companion::Association> set;
+    for (const AnsiString& number : numbers)
+        set.push_back(companion::ReadSetFile(number).association);
+    return set;
+}
+
+QString numbersText(const std::vector<AnsiString>& numbers) {
+    QStringList shown;
+    for (const AnsiString& number : numbers)
+        shown << ToQString(number);
+    return shown.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+SetTransfer::SetTransfer(std::function<std::vector<AnsiString>()> listed, QWidget* parent)
+    : QWidget(parent), listed_(std::move(listed)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](const QString& text, const QString& name, auto action) {
+        auto* made = new QPushButton(text);
+        made->setObjectName(name);
+        connect(made, &QPushButton::clicked, this, action);
+        layout->addWidget(made);
+    };
+    button(QStringLiteral("Uvezi CSV"), QStringLiteral("import"), [this] {
+        if (const QString path = AskOpenPath(this, QStringLiteral("CSV (*.csv)")); !path.isEmpty())
+            Import(path);
+    });
+    button(QStringLiteral("Izvezi CSV"), QStringLiteral("export"), [this] {
+        if (const QString path = AskSavePath(this, QStringLiteral("asocijacije.csv"));
+            !path.isEmpty())
+            Export(path);
+    });
+    button(QStringLiteral("Odgovori PDF"), QStringLiteral("print"), [this] {
+        if (const QString path = AskSavePath(this, QStringLiteral("odgovori.pdf")); !path.isEmpty())
+            Print(path);
+    });
+}
+
+void SetTransfer::Import(const QString& csvPath) {
+    QFile file(csvPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Report(this, QStringLiteral("Datoteka %1 se ne moze procitati.").arg(csvPath));
+        return;
+    }
+    const std::string csv = file.readAll().toStdString();
+    companion::ImportResult result = companion::ImportCsvSet(csv, false);
+    if (result.existing &&
+        QMessageBox::question(this, QStringLiteral("Voditelj"),
+                              QStringLiteral("Neki brojevi vec postoje. Zameniti ih?")) ==
+            QMessageBox::Yes)
+        result = companion::ImportCsvSet(csv, true);
+    QStringList problems;
+    for (const companion::CsvProblem& problem : result.problems)
+        problems << QString::fromStdString(companion::Describe(problem));
+    if (!problems.isEmpty())
+        Report(this, problems.join('\n'));
+    else
+        QMessageBox::information(this, QStringLiteral("Voditelj"),
+                                 QStringLiteral("Upisano: ") + numbersText(result.written));
+}
+
+void SetTransfer::Export(const QString& csvPath) {
+    QSaveFile file(csvPath);
+    const std::string csv = companion::ExportCsv(setOf(listed_()));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(csv.data(), qint64(csv.size())) != qint64(csv.size()) || !file.commit())
+        Report(this, QStringLiteral("Datoteka %1 se ne moze zapisati.").arg(csvPath));
+}
+
+void SetTransfer::Print(const QString& pdfPath) {
+    if (!companion::PrintAnswerSheet(pdfPath.toStdString(), setOf(listed_())))
+        Report(this, QStringLiteral("Datoteka %1 se ne moze zapisati.").arg(pdfPath));
+}
+
+} // namespace console

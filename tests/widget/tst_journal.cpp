@@ -1,0 +1,511 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The evening's record: each ended game in the journal, kept through a kill, the score
+// restored from it, the evening as CSV and PDF, and the console's place between runs.
+
+#include "BoardMoves.h"
+#include "Fixture.h"
+
+#include "console/ConsolePlace.h"
+#include "console/EveningExport.h"
+#include "console/EveningScore.h"
+#include "console/Journal.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+using console::GameRecord;
+using console::Journal;
+
+namespace {
+
+// A game ended at one o'clock plus the minutes, local time one hour ahead of UTC.
+GameRecord gameAt(int minutes, const QString& number, const QString& finalSolution,
+                  const char* columns, Team finalWinner) {
+    const QTimeZone zone(3600);
+    GameRecord game;
+    game.number = number;
+    game.finalSolution = finalSolution;
+    game.start = QDateTime(QDate(2026, 12, 14), QTime(13, minutes, 0, 250), zone);
+    game.secondsPlayed = 100 + minutes;
+    game.end = game.start.addSecs(game.secondsPlayed);
+    for (std::size_t c = 0; c < game.columns.size(); ++c)
+        game.columns[c] = columns[c] == 'b'   ? Team::Blue
+                          : columns[c] == 'r' ? Team::Red
+                                              : Team::None;
+    game.finalWinner = finalWinner;
+    return game;
+}
+
+// A game in a compact notation: the columns' winners A to D ('-' for nobody), the final
+// solution's winner and the seconds played, as "brb- b 12".
+QString notation(const GameRecord& game) {
+    const auto letter = [](Team team) {
+        return team == Team::Blue ? QChar('b') : team == Team::Red ? QChar('r') : QChar('-');
+    };
+    QString text;
+    for (Team team : game.columns)
+        text += letter(team);
+    return text + ' ' + letter(game.finalWinner) + ' ' + QString::number(game.secondsPlayed);
+}
+
+// The score as played, finals blue/red, columns blue/red.
+QString scoreOf(const console::EveningScore& score) {
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(score.GamesPlayed())
+        .arg(score.FinalsWon(Team::Blue))
+        .arg(score.FinalsWon(Team::Red))
+        .arg(score.ColumnsWon(Team::Blue))
+        .arg(score.ColumnsWon(Team::Red));
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void appendBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+const char* const appendAndDie = "--append-and-die";
+
+// The child of the kill test: appends the two games, then dies as a crash would.
+[[noreturn]] void appendThenKill(const QString& path) {
+    Journal journal(path);
+    journal.Append(gameAt(1, "1", "Prvo", "bb--", Team::Blue));
+    journal.Append(gameAt(9, "2", "Drugo", "-r--", Team::Red));
+    std::raise(SIGKILL);
+    std::abort();
+}
+
+// Follows the board as the console does after each change, appending each record that
+// the score gives to the journal.
+class Recorder {
+public:
+    explicit Recorder(Journal& journal) : journal_(journal) {
+        for (const auto& component : Form1->Components()) {
+            if (auto* panel = dynamic_cast<TPanel*>(component.get()))
+                panel->OnChange = [this](TObject*) { follow(); };
+        }
+        Form1->SpeedButton1->OnChange = [this](TObject*) { follow(); };
+        Form1->Timer1->OnChange = [this](TObject*) { follow(); };
+    }
+    ~Recorder() {
+        for (const auto& component : Form1->Components()) {
+            if (auto* panel = dynamic_cast<TPanel*>(component.get()))
+                panel->OnChange = nullptr;
+        }
+        Form1->SpeedButton1->OnChange = nullptr;
+        Form1->Timer1->OnChange = nullptr;
+    }
+    const console::EveningScore& Evening() const { return evening_; }
+    QString problem; // the first append that failed
+
+private:
+    void follow() {
+        evening_.Follow(console::ReadBoard({}));
+        if (const auto record = evening_.TakeRecord()) {
+            const QString failed = journal_.Append(*record);
+            if (problem.isEmpty())
+                problem = failed;
+        }
+    }
+    Journal& journal_;
+    console::EveningScore evening_;
+};
+
+} // namespace
+
+class JournalTests : public QObject {
+    Q_OBJECT
+
+    QString start_ = QDir::currentPath();
+    std::unique_ptr<QTemporaryDir> dir_;  // the working directory
+    std::unique_ptr<QTemporaryDir> home_; // the user's folders
+
+    QString journalPath() const { return home_->filePath("data/zazezovovad/dnevnik.jsonl"); }
+
+private slots:
+    void init() {
+        home_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(home_->isValid());
+        StartInNewFolder(dir_);
+    }
+    void cleanup() { QDir::setCurrent(start_); }
+
+    // Games played on the board, "/" between games, each after choosing the association
+    // again; "START" starts over, "F6" breaks the game off. What the journal holds
+    // afterwards, and the score restored from it, which must equal the score counted.
+    void eachEndedGameInTheJournal_data() {
+        QTest::addColumn<QString>("games");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("won by blue") << "blue:A red:B blue:final"
+                                     << "brbb b 0";
+        QTest::newRow("time-out") << "red:C tick timeout"
+                                  << "--r- - 300";
+        QTest::newRow("final after ticks") << "tick tick red:final"
+                                           << "rrrr r 2";
+        QTest::newRow("second final award") << "blue:final red:final"
+                                            << "bbbb r 0";
+        QTest::newRow("column award after the end") << "blue:final red:C"
+                                                    << "bbrb b 0";
+        QTest::newRow("START again starts over") << "blue:A tick START red:final"
+                                                 << "rrrr r 0";
+        QTest::newRow("broken off") << "blue:A F6"
+                                    << "";
+        QTest::newRow("three games") << "blue:A blue:final / red:B timeout / tick red:final"
+                                     << "bbbb b 0 / -r-- - 300 / rrrr r 1";
+    }
+
+    void eachEndedGameInTheJournal() {
+        QFETCH(QString, games);
+        QFETCH(QString, expected);
+        WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
+        Journal journal(journalPath());
+        Recorder recorder(journal);
+        const QDateTime before = QDateTime::currentDateTime();
+        bool first = true;
+        for (const QString& game : games.split(" / ")) {
+            if (!first)
+                ChooseAssociation("1");
+            first = false;
+            start("pojmovi1.txt");
+            for (const QString& move : game.split(' ')) {
+                if (move == "START")
+                    start("pojmovi1.txt");
+                else if (move == "F6")
+                    ChooseAssociation("1");
+                else
+                    QVERIFY2(Play(move, ClickOnBoard), qPrintable(move));
+            }
+        }
+        // The board reset for the next game ends the count of the last one.
+        ChooseAssociation("1");
+        QCOMPARE(recorder.problem, QString());
+
+        const std::vector<GameRecord> kept = journal.CurrentEvening();
+        QStringList shown;
+        for (const GameRecord& game : kept) {
+            shown.append(notation(game));
+            QCOMPARE(game.number, QString("1"));
+            QCOMPARE(game.finalSolution, QString("pojam 21"));
+            QVERIFY(before <= game.start && game.start <= game.end);
+            QVERIFY(game.end <= QDateTime::currentDateTime());
+        }
+        QCOMPARE(shown.join(" / "), expected);
+        QCOMPARE(journal.GamesAppended(), int(kept.size()));
+
+        console::EveningScore restored;
+        restored.Restore(kept);
+        QCOMPARE(scoreOf(restored), scoreOf(recorder.Evening()));
+    }
+
+    // A game read back is the game appended, whatever its terms hold; the file is one
+    // whole line in the user's data folder, made when missing, and nothing else is written.
+    void appendedGameReadsBack() {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home_->filePath("data")));
+        QCOMPARE(Journal::DefaultPath(), journalPath());
+        Journal journal(Journal::DefaultPath());
+        QCOMPARE(journal.CurrentEvening(), std::vector<GameRecord>());
+        QVERIFY(!QFile::exists(journalPath()));
+
+        const GameRecord game = gameAt(5, "7ž", "ŠĐČĆŽ \"navodnici\", zarez\\", "br-b", Team::Red);
+        QCOMPARE(journal.Append(game), QString());
+        QCOMPARE(journal.CurrentEvening(), std::vector<GameRecord>{game});
+        const QByteArray bytes = readAll(journalPath());
+        QCOMPARE(bytes.count('\n'), 1);
+        QVERIFY(bytes.endsWith('\n'));
+        QVERIFY(bytes.contains("\"pocetak\":\"2026-12-14T13:05:00.250+01:00\""));
+        QCOMPARE(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+
+        // A journal that cannot be written says why.
+        WriteFile(home_->filePath("plain file"), "x");
+        Journal blocked(home_->filePath("plain file/dnevnik.jsonl"));
+        QVERIFY(!blocked.Append(game).isEmpty());
+        QVERIFY(!blocked.StartNewEvening().isEmpty());
+        QCOMPARE(blocked.GamesAppended(), 0);
+    }
+
+    // What a crash in the middle of a write leaves at the end of the file is skipped,
+    // and the next game starts on a line of its own. A game that lacks only its line's
+    // end is whole and counts.
+    void tornLastLineIgnored_data() {
+        QTest::addColumn<QByteArray>("torn");
+        QTest::newRow("half a line") << QByteArray("{\"broj\":\"9\",\"kon");
+        QTest::newRow("no JSON") << QByteArray("\x01\xff garbage");
+        QTest::newRow("half a new evening") << QByteArray("{\"novo_vece\":\"2026-12");
+        QTest::newRow("a whole game but its end") << QByteArray();
+    }
+
+    void tornLastLineIgnored() {
+        QFETCH(QByteArray, torn);
+        const GameRecord first = gameAt(1, "1", "Prvo", "b---", Team::Blue);
+        const GameRecord whole = gameAt(5, "5", "Peto", "rrrr", Team::Red);
+        const GameRecord second = gameAt(9, "2", "Drugo", "-r--", Team::Red);
+        std::vector<GameRecord> kept{first};
+        if (torn.isEmpty()) {
+            const QString other = home_->filePath("other.jsonl");
+            QCOMPARE(Journal(other).Append(whole), QString());
+            torn = readAll(other).chopped(1);
+            kept.push_back(whole);
+        }
+        Journal journal(journalPath());
+        QCOMPARE(journal.Append(first), QString());
+        appendBytes(journalPath(), torn);
+        QCOMPARE(journal.CurrentEvening(), kept);
+        QCOMPARE(journal.Append(second), QString());
+        kept.push_back(second);
+        QCOMPARE(journal.CurrentEvening(), kept);
+        QCOMPARE(readAll(journalPath()).split('\n').at(1), torn);
+    }
+
+    // A program killed right after its appends has lost none of them.
+    void killedRightAfterAppending() {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {appendAndDie, journalPath()});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const std::vector<GameRecord> expected{gameAt(1, "1", "Prvo", "bb--", Team::Blue),
+                                               gameAt(9, "2", "Drugo", "-r--", Team::Red)};
+        QCOMPARE(Journal(journalPath()).CurrentEvening(), expected);
+        console::EveningScore restored;
+        restored.Restore(expected);
+        QCOMPARE(scoreOf(restored), QString("2 1 1 2 1"));
+    }
+
+    // Evenings one after the other in one journal: a number is a game of that number,
+    // "N'" a correction of the game appended just before, "N!" a correction whose game
+    // never reached the journal, "new" a new evening, "new+K" one
+    // that takes the last K games along. The current evening's games, a correction shown
+    // by its "'"; every game line stays in the file.
+    void eveningsInOneJournal_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one evening") << "1 2 3"
+                                     << "1 2 3";
+        QTest::newRow("a new evening starts empty") << "1 2 new"
+                                                    << "";
+        QTest::newRow("games after the new evening") << "1 2 new 3"
+                                                     << "3";
+        QTest::newRow("the last games taken along") << "1 2 3 new+2 4"
+                                                    << "2 3 4";
+        QTest::newRow("more taken along than there are") << "1 new 2 new+5"
+                                                         << "2";
+        QTest::newRow("a correction replaces its game") << "1 2 2'"
+                                                        << "1 2'";
+        QTest::newRow("a correction of a correction") << "1 1' 1'"
+                                                      << "1'";
+        QTest::newRow("a correction standing for its lost game") << "1 2!"
+                                                                 << "1 2'";
+    }
+
+    void eveningsInOneJournal() {
+        QFETCH(QString, steps);
+        QFETCH(QString, expected);
+        Journal journal(journalPath());
+        int minutes = 0;
+        int games = 0;
+        int lines = 0;
+        for (QString step : steps.split(' ')) {
+            if (step.startsWith("new")) {
+                QCOMPARE(journal.StartNewEvening(step.mid(4).toInt()), QString());
+                continue;
+            }
+            const bool lostGame = step.endsWith('!');
+            const bool correction = lostGame || step.endsWith('\'');
+            if (correction)
+                step.chop(1);
+            if (!correction || lostGame)
+                ++minutes;
+            games += !correction;
+            GameRecord game =
+                gameAt(minutes, step, "R", "b---", correction ? Team::Red : Team::Blue);
+            game.correction = correction;
+            QCOMPARE(journal.Append(game), QString());
+            ++lines;
+        }
+        QStringList shown;
+        for (const GameRecord& game : journal.CurrentEvening())
+            shown.append(game.number + (game.finalWinner == Team::Red ? "'" : ""));
+        QCOMPARE(shown.join(' '), expected);
+        QCOMPARE(journal.GamesAppended(), games);
+        QCOMPARE(readAll(journalPath()).count("\"broj\""), lines);
+    }
+
+    // The score restored from the journal counts each game once, also the one the board
+    // still shows as ended, whether the journal holds it or not.
+    void restoredScore_data() {
+        QTest::addColumn<bool>("boardShowsEnded");
+        QTest::addColumn<bool>("journalHoldsIt");
+        QTest::addColumn<QString>("expected"); // played, finals blue/red, columns blue/red
+        QTest::newRow("the journal alone") << false << false << "2 1 0 3 2";
+        QTest::newRow("the ended game among the journal's") << true << true << "3 1 1 3 6";
+        QTest::newRow("the ended game not in the journal") << true << false << "3 1 1 3 6";
+    }
+
+    void restoredScore() {
+        QFETCH(bool, boardShowsEnded);
+        QFETCH(bool, journalHoldsIt);
+        QFETCH(QString, expected);
+        std::vector<GameRecord> games{gameAt(1, "1", "R", "brbb", Team::Blue),
+                                      gameAt(9, "2", "R", "--r-", Team::None)};
+        console::EveningScore score;
+        if (boardShowsEnded) {
+            console::BoardSnapshot board;
+            board.chosenFile = "pojmovi4.txt";
+            board.phase = console::Phase::Running;
+            board.timeLeft = 300;
+            score.Follow(board);
+            board.phase = console::Phase::WonByFinal;
+            board.timeLeft = 290;
+            board.columnWinners.fill(Team::Red);
+            board.finalWinner = Team::Red;
+            board.cells[FinalCell].term = "KRAJ";
+            score.Follow(board);
+            const auto ended = score.TakeRecord();
+            QVERIFY(ended);
+            QCOMPARE(notation(*ended), QString("rrrr r 10"));
+            QCOMPARE(ended->number, QString("4"));
+            QCOMPARE(ended->finalSolution, QString("KRAJ"));
+            QVERIFY(!score.TakeRecord());
+            if (journalHoldsIt)
+                games.push_back(*ended);
+        }
+        score.Restore(games);
+        QCOMPARE(scoreOf(score), expected);
+    }
+
+    // The evening as a spreadsheet reads it: quotes only where a field needs them.
+    void csvOfAnEvening() {
+        const std::vector<GameRecord> games{gameAt(2, "3", "Čarobnjak, \"Oz\"", "br-b", Team::Blue),
+                                            gameAt(15, "12a", "Ždrebe", "rr--", Team::None)};
+        const QByteArray expected =
+            "igra,broj,konacno resenje,pocetak,kraj,sekundi,A,B,C,D,pobednik,kolone plavi,"
+            "kolone crveni,pobede plavi,pobede crveni\r\n"
+            "1,3,\"Čarobnjak, \"\"Oz\"\"\",2026-12-14T13:02:00+01:00,2026-12-14T13:03:42+01:00,"
+            "102,plavi,crveni,,plavi,plavi,2,1,1,0\r\n"
+            "2,12a,Ždrebe,2026-12-14T13:15:00+01:00,2026-12-14T13:16:55+01:00,115,crveni,crveni,"
+            ",,,0,2,0,0\r\n"
+            "ukupno,,,,,217,,,,,,2,3,1,0\r\n";
+        QCOMPARE(console::EveningCsv(games), expected);
+        const QString path = home_->filePath("vece.csv");
+        QCOMPARE(console::SaveEveningCsv(path, games), QString());
+        QCOMPARE(readAll(path), expected);
+        QVERIFY(!console::SaveEveningCsv(home_->filePath("missing/vece.csv"), games).isEmpty());
+    }
+
+    // The printed evening holds every association's number and final solution on one line,
+    // with its letters right, and the score, on as many A4 pages as it needs.
+    void pdfHoldsEveryTerm_data() {
+        QTest::addColumn<int>("games");
+        QTest::addColumn<bool>("severalPages");
+        QTest::newRow("two games") << 2 << false;
+        QTest::newRow("ninety games") << 90 << true;
+    }
+
+    void pdfHoldsEveryTerm() {
+        QFETCH(int, games);
+        QFETCH(bool, severalPages);
+        // The longest term, in the widest letters, still leaves room before column A.
+        const QStringList finals{"Šećer", "Đurđevdan", "Čačak", "ŽŠĐČĆWMŽŠĐČĆWMŽŠĐČ"};
+        std::vector<GameRecord> evening;
+        for (int i = 0; i < games; ++i)
+            evening.push_back(gameAt(i % 60, QString::number(500 + i),
+                                     finals[i % finals.size()] + QString::number(i),
+                                     i % 2 ? "rb-b" : "bbrr", i % 3 ? Team::Blue : Team::None));
+        const QString path = home_->filePath("vece.pdf");
+        QCOMPARE(console::PrintEvening(path, evening), QString());
+
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", path, "-"});
+        QVERIFY2(pdftotext.waitForFinished(30000), "pdftotext (poppler-utils) must be installed");
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QCOMPARE(text.count('\f') > 1, severalPages);
+        QVERIFY(text.contains(QString("Odigrano igara: %1").arg(games)));
+        const int blueFinals = games - (games + 2) / 3;
+        QVERIFY2(text.contains(QRegularExpression(QString("Plavi\\s+%1\\s").arg(blueFinals))),
+                 qPrintable(text.left(600)));
+        const QStringList lines = text.split('\n');
+        for (const GameRecord& game : evening) {
+            const QRegularExpression row(".*\\s" + game.number + "\\s+" + game.finalSolution +
+                                         "\\s.*");
+            QVERIFY2(lines.indexOf(row) >= 0, qPrintable(game.number + " " + game.finalSolution));
+        }
+    }
+
+    // The console's place saved and loaded again; a file missing or spoilt gives none.
+    void placeRoundTrip() {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_->filePath("config")));
+        const QString path = console::PlaceFilePath();
+        QCOMPARE(path, home_->filePath("config/zazezovovad/konzola.ini"));
+        QVERIFY(!console::LoadPlace(path));
+        const console::Place place{"HDMI-1 ž", QRect(1930, 40, 1200, 850)};
+        QCOMPARE(console::SavePlace(path, place), QString());
+        const auto loaded = console::LoadPlace(path);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->screen, place.screen);
+        QCOMPARE(loaded->geometry, place.geometry);
+
+        WriteFile(path, "[console]\nscreen=HDMI-1\ngeometry=nonsense\n");
+        QVERIFY(!console::LoadPlace(path));
+    }
+
+    // A saved place goes only onto a screen that is there, and wholly onto its free area.
+    void placeOnlyOnExistingScreen_data() {
+        QTest::addColumn<bool>("screenThere");
+        QTest::addColumn<QRect>("saved"); // from the top left of the screen's free area
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("screen gone") << false << QRect(10, 10, 300, 200) << "none";
+        QTest::newRow("inside") << true << QRect(10, 20, 300, 200) << "as saved";
+        QTest::newRow("off to the left and top")
+            << true << QRect(-150, -40, 300, 200) << "top left";
+        QTest::newRow("off to the right and bottom")
+            << true << QRect(5000, 4000, 300, 200) << "bottom right";
+        QTest::newRow("larger than the screen") << true << QRect(50, 50, 10000, 10000) << "all";
+    }
+
+    void placeOnlyOnExistingScreen() {
+        QFETCH(bool, screenThere);
+        QFETCH(QRect, saved);
+        QFETCH(QString, expected);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect room = screen->availableGeometry();
+        saved.translate(room.topLeft());
+        QRect want = expected == "all" ? room : saved;
+        if (expected == "top left")
+            want.moveTopLeft(room.topLeft());
+        else if (expected == "bottom right")
+            want.moveBottomRight(room.bottomRight());
+        const console::Place place{screenThere ? screen->name() : screen->name() + " (gone)",
+                                   saved};
+        const auto usable = console::OnExistingScreen(place);
+        QCOMPARE(bool(usable), expected != "none");
+        if (usable) {
+            QCOMPARE(usable->screen, screen->name());
+            QCOMPARE(usable->geometry, want);
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], appendAndDie) == 0)
+        appendThenKill(QString::fromLocal8Bit(argv[2]));
+    JournalTests tests;
+    return RunWidgetTests(tests, argc, argv);
+}
+
+#include "tst_journal.moc"
