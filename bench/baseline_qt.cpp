@@ -5,17 +5,12 @@
 // not Qt Svg, with as many plain widgets as the game's six windows hold, each a label
 // with a word of text (a baseline that drew no text would skip loading the font system,
 // which any window with text pays for). Its first window is titled "Qt baseline".
-// Run: baseline_qt                     shows the window and idles until ended
-//      baseline_qt --first-paint FD    ends after the first paint, peak memory on FD
-
-#include "FirstPaintReport.h"
+// Run: baseline_qt    shows the window and idles until ended
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -27,8 +22,7 @@ const int controlsPerWindow[] = {62, 5, 30, 3, 3, 7};
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool firstPaint = argc == 3 && std::strcmp(argv[1], "--first-paint") == 0;
-    if (argc != 1 && !firstPaint)
+    if (argc != 1)
         return 2;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
@@ -43,11 +37,6 @@ int main(int argc, char** argv) {
         windows.push_back(std::move(window));
     }
     windows.front()->setWindowTitle(QStringLiteral("Qt baseline"));
-    std::unique_ptr<FirstPaintReport> report;
-    if (firstPaint) {
-        report = std::make_unique<FirstPaintReport>(std::atoi(argv[2]));
-        windows.front()->installEventFilter(report.get());
-    }
     windows.front()->show();
     return app.exec();
 }
