@@ -12,11 +12,11 @@ ZAZ_BUILD_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev pkgconf
     fonts-liberation2
 )
-# What the tests need on top: clang with its sanitizer and libFuzzer runtimes, the
-# X tools of the end-to-end harness (tests/e2e/harness.sh), and what the package test
+# What the tests need on top: clang with its sanitizer and libFuzzer runtimes, XCB's
+# XTest for the benchmarks' typed keys, the X tools of the end-to-end harness (tests/e2e/harness.sh), and what the package test
 # builds and checks the Debian package with.
 ZAZ_TEST_PACKAGES=(
-    clang libclang-rt-dev
+    clang libclang-rt-dev libxcb-xtest0-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
     dpkg-dev debhelper lintian desktop-file-utils appstream
 )
