@@ -7,6 +7,7 @@
 #include <xcb/xtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -53,6 +54,40 @@ std::optional<BenchClock::time_point> PixelWatch::WaitFor(const Pixel& pixel, do
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return std::nullopt;
+}
+
+unsigned PixelWatch::atom(const char* name) {
+    auto* reply = xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(strlen(name)), name),
+        nullptr);
+    const unsigned atom = reply ? reply->atom : unsigned{XCB_ATOM_NONE};
+    free(reply);
+    return atom;
+}
+
+// The first 32-bit value of a window's property, or 0 when it has none.
+unsigned PixelWatch::windowProperty(unsigned window, unsigned property, unsigned type) {
+    auto* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, property, type, 0, 1), nullptr);
+    unsigned value = 0;
+    if (reply && xcb_get_property_value_length(reply) == 4)
+        value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    free(reply);
+    return value;
+}
+
+bool PixelWatch::WaitUntilActive(int pid, double timeoutMs) {
+    const unsigned active = atom("_NET_ACTIVE_WINDOW");
+    const unsigned wmPid = atom("_NET_WM_PID");
+    const auto deadline =
+        BenchClock::now() + std::chrono::microseconds(static_cast<long>(timeoutMs * 1000));
+    while (BenchClock::now() < deadline) {
+        const unsigned window = windowProperty(root_, active, XCB_ATOM_WINDOW);
+        if (window && windowProperty(window, wmPid, XCB_ATOM_CARDINAL) == unsigned(pid))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 BenchClock::time_point PixelWatch::TypeKey(unsigned keysym) {

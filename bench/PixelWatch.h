@@ -33,11 +33,18 @@ public:
     // once the timeout has passed or the launch, when given, has ended.
     std::optional<BenchClock::time_point> WaitFor(const Pixel& pixel, double timeoutMs,
                                                   Launch* launch = nullptr, bool shown = true);
+    // Polls until the window manager has made a window of the process the active one
+    // (_NET_ACTIVE_WINDOW, _NET_WM_PID), so that typed keys reach it; false after the
+    // timeout.
+    bool WaitUntilActive(int pid, double timeoutMs);
     // Presses and releases the key of an X keysym (XK_F1, XK_Escape) and returns the
     // moment the server has taken both.
     BenchClock::time_point TypeKey(unsigned keysym);
 
 private:
+    unsigned atom(const char* name);
+    unsigned windowProperty(unsigned window, unsigned property, unsigned type);
+
     xcb_connection_t* connection_ = nullptr;
     unsigned root_ = 0;
 };
