@@ -9,7 +9,8 @@
 // (XTest) and the time runs until the screen shows a known pixel of the dialog. The two
 // programs alternate; a round is RUNS samples of each, and each dialog's result is the
 // median over ROUNDS rounds of the rounds' medians, with the ratio to the baseline.
-// Run: bench_dialogs [ROUNDS [RUNS]]   (default 3 rounds of 5)
+// Run: bench_dialogs [ROUNDS [RUNS [PROGRAM]]]
+//      (default 3 rounds of 5; PROGRAM: another build of the game than this one's)
 
 #include "BenchFolder.h"
 #include "Launch.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,6 +81,8 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    // The programs start in a folder of their own: a path given here is made whole.
+    const std::string program = std::filesystem::absolute(argc > 3 ? argv[3] : ZAZ_PROGRAM);
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     try {
         const BenchFolder folder(1);
@@ -96,7 +100,7 @@ int main(int argc, char** argv) {
                                                baselineUnderDialog, dialog.keysym, baselineDialog,
                                                folder, x.Display()));
                     game.push_back(keyToDialog(
-                        watch, ZAZ_PROGRAM, boardPainted, {dialog.x, dialog.y, 192, 192, 192},
+                        watch, program, boardPainted, {dialog.x, dialog.y, 192, 192, 192},
                         dialog.keysym, {dialog.x, dialog.y, 239, 239, 239}, folder, x.Display()));
                 }
                 games.push_back(median(game));

@@ -10,7 +10,8 @@
 // The two programs alternate so that the machine's state weighs on them alike; a round
 // is RUNS samples of each and gives one ratio of the medians; the result is the median
 // ratio over ROUNDS rounds with its spread (lowest and highest round).
-// Run: bench_startup [ROUNDS [RUNS]]   (default 5 rounds of 7)
+// Run: bench_startup [ROUNDS [RUNS [PROGRAM]]]
+//      (default 5 rounds of 7; PROGRAM: another build of the game than this one's)
 
 #include "BenchFolder.h"
 #include "Launch.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,6 +82,8 @@ void printRatios(const char* what, const std::vector<Round>& rounds, double Roun
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    // The programs start in a folder of their own: a path given here is made whole.
+    const std::string program = std::filesystem::absolute(argc > 3 ? argv[3] : ZAZ_PROGRAM);
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     try {
         const BenchFolder folder(1);
@@ -87,7 +91,7 @@ int main(int argc, char** argv) {
         PixelWatch watch(x.Display());
         // One run of each first, so that both find their files in the page cache.
         measure(watch, ZAZ_BASELINE_QT, baselinePainted, folder.Path(), x.Display());
-        measure(watch, ZAZ_PROGRAM, boardPainted, folder.Path(), x.Display());
+        measure(watch, program, boardPainted, folder.Path(), x.Display());
         std::vector<Round> results;
         for (int r = 0; r < rounds; ++r) {
             std::vector<double> gameMs, bareMs, gameKb, bareKb;
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
                 const Sample bare =
                     measure(watch, ZAZ_BASELINE_QT, baselinePainted, folder.Path(), x.Display());
                 const Sample game =
-                    measure(watch, ZAZ_PROGRAM, boardPainted, folder.Path(), x.Display());
+                    measure(watch, program, boardPainted, folder.Path(), x.Display());
                 bareMs.push_back(bare.milliseconds);
                 bareKb.push_back(bare.peakKb);
                 gameMs.push_back(game.milliseconds);
