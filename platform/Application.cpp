@@ -14,8 +14,34 @@
 #include <QIcon>
 #include <QSessionManager>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
 
 TApplication* Application = nullptr;
+
+namespace {
+
+// Calls back once the watched window has been painted for the first time and the
+// program is idle again.
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(std::function<void()> then) : then_(std::move(then)) {}
+    void Watch(QWidget* window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, then_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
 
 // Qt is given no argument of the command line, so none of its own options ("-reverse",
 // "-style", ...) acts on the program; it keeps these for the application's life.
@@ -25,6 +51,9 @@ struct TApplication::Private {
     int argc = 1;
     QApplication app{argc, argv};
     KeyRouter keys;
+    // The other forms measure their text once the main form is on the screen, so
+    // that their first showing costs no more than it would have.
+    std::unique_ptr<AfterFirstPaint> prepareOtherForms;
 };
 
 TApplication::TApplication() : TComponent(nullptr), d_(std::make_unique<Private>()) {
@@ -87,6 +116,11 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
         // A program whose forms are built anew starts inactive, like a new process.
         QMetaObject::invokeMethod(
             &d_->app, [this] { activationChanged(); }, Qt::QueuedConnection);
+        d_->prepareOtherForms = std::make_unique<AfterFirstPaint>([this] {
+            for (const auto& form : forms_)
+                form->PrepareControls();
+        });
+        d_->prepareOtherForms->Watch(created->Widget());
     }
     created->FinishCreation();
 }
@@ -101,6 +135,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::DestroyForms() {
+    d_->prepareOtherForms.reset();
     // Later forms first: none of them outlives the main form.
     while (!forms_.empty())
         forms_.pop_back();

@@ -26,7 +26,17 @@ void TControl::AttachWidget(std::unique_ptr<QWidget> widget) {
     UpdateGeometry();
     if (!loading_)
         ApplyFont();
+    if (!enabled_)
+        ApplyEnabled();
+    if (showHint_)
+        SetHint(hint_);
+    if (cursor_ != crDefault)
+        SetCursor(cursor_);
     widget_->setVisible(visible_);
+}
+
+bool TControl::FormShown() const {
+    return window_ && window_->isVisible();
 }
 
 void TControl::Loaded() {
@@ -112,6 +122,7 @@ void TControl::SetCursor(TCursor cursor) {
 }
 
 void TControl::SetFocus() {
+    realize();
     if (widget_)
         widget_->setFocus(Qt::OtherFocusReason);
 }

@@ -34,8 +34,14 @@ public:
 
     int Left() const { return left_; }
     int Top() const { return top_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const {
+        settle();
+        return width_;
+    }
+    int Height() const {
+        settle();
+        return height_;
+    }
     void SetBounds(int left, int top, int width, int height);
 
     bool Visible() const { return visible_; }
@@ -70,23 +76,42 @@ public:
     void SetPlacement(const Placement& placement);
     // How many window pixels one of the form's pixels takes.
     double Scale() const { return placement_.scale; }
-    // The control's Qt widget; for the layer and for tests that drive it.
-    QWidget* Widget() const { return widget_.get(); }
+    // The control's Qt widget, made and sized; for the layer and for tests that drive it.
+    QWidget* Widget() const {
+        realize();
+        settle();
+        return widget_.get();
+    }
+    // Makes the widget of a control that leaves it until its form is first shown or
+    // something asks for it: a line editor lays its text out as it is made.
+    virtual void Realize() {}
+    // Works out what a control leaves until its form is first painted or its size is
+    // read: measuring text loads font faces that a form nobody opens never needs.
+    virtual void SettleSize() {}
 
 protected:
-    // Each control class makes its widget in its constructor; the control owns it
-    // (the window is only its Qt parent, for drawing).
+    // Each control class makes its widget in its constructor, or in Realize; the
+    // control owns it (the window is only its Qt parent, for drawing). The widget
+    // takes the control's state as it is.
     void AttachWidget(std::unique_ptr<QWidget> widget);
     void UpdateGeometry();
     // Called when the enabled state changes; panels only stop taking clicks.
     virtual void ApplyEnabled();
     virtual void ApplyFont();
     void Changed() { Dispatch(OnChange, this); }
+    // The widget as it is, for the control's own work.
+    QWidget* OwnWidget() const { return widget_.get(); }
+    // Whether the control's form is on the screen (or on its way there).
+    bool FormShown() const;
     // While a description is applied, the font waits for Loaded: measuring the
     // passing fonts of a description would load faces the control never shows.
     bool Loading() const { return loading_; }
 
 private:
+    // A size or widget asked of a const control may first have to be worked out.
+    void settle() const { const_cast<TControl*>(this)->SettleSize(); }
+    void realize() const { const_cast<TControl*>(this)->Realize(); }
+
     QWidget* window_;
     Placement placement_;
     std::unique_ptr<QWidget> widget_;

@@ -57,20 +57,30 @@ constexpr int noLimit = 32767;
 
 } // namespace
 
-TEdit::TEdit(const ControlSite& site) : TControl(site) {
-    auto line = std::make_unique<EditWidget>();
-    line->setMaxLength(noLimit);
-    AttachWidget(std::move(line));
+TEdit::TEdit(const ControlSite& site) : TControl(site) {}
+
+void TEdit::Realize() {
+    if (OwnWidget())
+        return;
+    AttachWidget(std::make_unique<EditWidget>());
+    SetText(text_);
+    text_.clear();
 }
 
 AnsiString TEdit::Text() const {
-    return FromQString(static_cast<QLineEdit*>(Widget())->text());
+    if (auto* line = static_cast<QLineEdit*>(OwnWidget()))
+        return FromQString(line->text());
+    return text_;
 }
 
 // The limit binds typing only: a longer text that the program sets is kept whole,
 // and the user can then shorten it but not lengthen it.
 void TEdit::SetText(const AnsiString& text) {
-    auto* line = static_cast<QLineEdit*>(Widget());
+    auto* line = static_cast<QLineEdit*>(OwnWidget());
+    if (!line) {
+        text_ = text;
+        return;
+    }
     const int limit = maxLength_ > 0 ? maxLength_ : noLimit;
     line->setMaxLength(std::max(limit, static_cast<int>(text.size())));
     line->setText(ToQString(text));

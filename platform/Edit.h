@@ -6,7 +6,8 @@
 #include "platform/Control.h"
 
 // A single-line edit box. It refuses typed characters that have no Windows-1250
-// byte, so its text is always exactly the bytes it shows.
+// byte, so its text is always exactly the bytes it shows. Until its form is first
+// shown (or its widget is asked for) it keeps its text itself and has no widget.
 class TEdit : public TControl {
 public:
     explicit TEdit(const ControlSite& site);
@@ -19,7 +20,9 @@ public:
     void SetMaxLength(int length);
 
     void SetProperty(const DescriptionProperty& property) override;
+    void Realize() override;
 
 private:
     int maxLength_ = 0;
+    AnsiString text_; // while there is no widget
 };

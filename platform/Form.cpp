@@ -20,6 +20,7 @@ TForm::TForm(TComponent* owner, const Utf8String& description, Utf8View text)
     : TComponent(owner), description_(description),
       window_(std::make_unique<FormWindow>(
           this, FormWindowEvents{
+                    .settle = [this] { settleSizes(); },
                     .paint = [this] { Dispatch(OnPaint, this); },
                     .activated = [this] { activated(); },
                     .closeQuery = [this] { return closeRequested(); },
@@ -129,6 +130,7 @@ bool TForm::Visible() const {
 }
 
 void TForm::Show() {
+    realizeControls();
     window_->ApplyWindowMode();
     window_->show();
     window_->raise();
@@ -184,6 +186,33 @@ void TForm::hidden() {
     // Ends the loop without asking the other windows whether they may close.
     if (Forms::Main() == this)
         QCoreApplication::exit(0);
+}
+
+void TForm::PrepareControls() {
+    realizeControls();
+    settleSizes();
+}
+
+// The widgets are made before the form is first shown, and the focus then moves
+// through them in tab order.
+void TForm::realizeControls() {
+    if (realized_)
+        return;
+    realized_ = true;
+    for (const auto& component : Components()) {
+        if (auto* control = dynamic_cast<TControl*>(component.get()))
+            control->Realize();
+    }
+    loader_.OrderTabs();
+}
+
+// Sizes that only drawing needs are worked out as the form paints, at its final
+// placement.
+void TForm::settleSizes() {
+    for (const auto& component : Components()) {
+        if (auto* control = dynamic_cast<TControl*>(component.get()))
+            control->SettleSize();
+    }
 }
 
 void TForm::placed(const Placement& placement) {

@@ -106,6 +106,10 @@ public:
     TKeyEvent OnKeyDown;
     TCloseQueryEvent OnCloseQuery;
 
+    // Does what the controls left until the form is first shown (see
+    // TControl::Realize and SettleSize); showing and painting the form does it too.
+    void PrepareControls();
+
     TComponent* FindComponent(std::string_view name) const;
     const std::vector<std::unique_ptr<TComponent>>& Components() const;
 
@@ -133,6 +137,8 @@ protected:
     template <class F> void BindHandlers(std::initializer_list<Handler<F>> table);
 
 private:
+    void realizeControls();
+    void settleSizes();
     void activated();
     bool closeRequested();
     void hidden();
@@ -148,6 +154,7 @@ private:
     TColor color_ = clBtnFace;
     bool keyPreview_ = false;
     bool visibleAtStart_ = false;
+    bool realized_ = false;
     QEventLoop* modalLoop_ = nullptr;
     TCanvas canvas_;
     int designWidth_ = 0;

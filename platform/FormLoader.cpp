@@ -32,7 +32,6 @@ void FormLoader::Load(Utf8View text) {
     for (const auto& property : root.properties)
         apply(form_, property);
     createChildren(root);
-    orderTabs();
 }
 
 void FormLoader::createChildren(const DescriptionObject& object) {
@@ -71,12 +70,19 @@ void FormLoader::apply(TComponent& component, const DescriptionProperty& propert
     }
 }
 
-// The focus moves through the controls in their tab order.
-void FormLoader::orderTabs() {
-    std::vector<TControl*> order;
+// Widgets made late join the end of the window's focus chain: the chain is first
+// put back in the description's order, where the focus starts, then in tab order.
+void FormLoader::OrderTabs() {
+    std::vector<TControl*> controls;
     for (const auto& component : components_) {
-        auto* control = dynamic_cast<TControl*>(component.get());
-        if (control && control->TabOrder() >= 0)
+        if (auto* control = dynamic_cast<TControl*>(component.get()))
+            controls.push_back(control);
+    }
+    for (std::size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1]->Widget(), controls[i]->Widget());
+    std::vector<TControl*> order;
+    for (TControl* control : controls) {
+        if (control->TabOrder() >= 0)
             order.push_back(control);
     }
     std::stable_sort(order.begin(), order.end(),

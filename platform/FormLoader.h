@@ -27,9 +27,11 @@ public:
     // The text of the description resource ":/forms/<name>".
     static Utf8String ReadResource(const Utf8String& descriptionName);
     // Applies the description to the form and makes its components, in the
-    // description's order, with the focus moving through them in tab order. Throws
-    // Exception "<description>, line <n>: <what>" for anything it cannot apply.
+    // description's order. Throws Exception "<description>, line <n>: <what>" for
+    // anything it cannot apply.
     void Load(Utf8View text);
+    // Has the focus move through the controls in tab order; their widgets are made.
+    void OrderTabs();
     const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
     // Destroys the components, before the window their widgets sit in.
     void DestroyComponents() { components_.clear(); }
@@ -42,7 +44,6 @@ public:
 private:
     void createChildren(const DescriptionObject& object);
     void apply(TComponent& component, const DescriptionProperty& property);
-    void orderTabs();
     TComponent* find(std::string_view name) const;
     AnsiString describe(int line, const AnsiString& what) const;
 

@@ -91,7 +91,10 @@ void FormWindow::place() {
     events_.placed(placement_);
 }
 
+// The controls paint after the window, in the sizes they settle to here: a window
+// that fills the screen gets its final size only after it is shown.
 void FormWindow::paintEvent(QPaintEvent*) {
+    events_.settle();
     {
         QPainter painter(this);
         painter.fillRect(rect(), ToQColor(background_, palette()));

@@ -16,6 +16,7 @@ class TForm;
 
 // What the window tells its form.
 struct FormWindowEvents {
+    std::function<void()> settle;                 // before any painting: controls, get ready
     std::function<void()> paint;                  // after the background is painted
     std::function<void()> activated;              // the window took the focus
     std::function<bool()> closeQuery;             // false keeps the window open

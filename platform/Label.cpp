@@ -20,7 +20,7 @@ TLabel::TLabel(const ControlSite& site) : TControl(site) {
 
 void TLabel::SetCaption(const AnsiString& caption) {
     caption_ = caption;
-    static_cast<QLabel*>(Widget())->setText(ToQString(caption));
+    static_cast<QLabel*>(OwnWidget())->setText(ToQString(caption));
     fitToText();
 }
 
@@ -34,12 +34,23 @@ void TLabel::ApplyFont() {
     fitToText();
 }
 
+// Measuring loads the font's face: on a form that is not on the screen, the label
+// is measured only once its size is read or its form is shown.
+void TLabel::fitToText() {
+    if (!autoSize_ || !OwnWidget() || Loading())
+        return;
+    fitPending_ = true;
+    if (FormShown())
+        SettleSize();
+}
+
 // An auto-sized label is as wide as its text in its font, so that a face wider
 // than the one the layout was made with never cuts the text; the width is taken
 // at the form's scale, where font sizes round to whole pixels.
-void TLabel::fitToText() {
-    if (!autoSize_ || !Widget() || Loading())
+void TLabel::SettleSize() {
+    if (!fitPending_)
         return;
+    fitPending_ = false;
     const double scale = Scale();
     const QFontMetrics metrics(ToQFont(*Font(), scale));
     const int width =

@@ -16,6 +16,8 @@ public:
     void SetAutoSize(bool autoSize);
 
     void SetProperty(const DescriptionProperty& property) override;
+    // Fits an auto-sized label to its text, if a change since left that undone.
+    void SettleSize() override;
 
 protected:
     void ApplyFont() override;
@@ -25,6 +27,7 @@ private:
 
     AnsiString caption_;
     bool autoSize_ = true;
+    bool fitPending_ = false;
 };
 
 // A label drawn the same way; it differs only in the description's class name.

@@ -57,12 +57,13 @@ mapfile -t ZAZ_BUILD_PACKAGES < <(
     echo build-essential
     zaz_build_depends "$ZAZ_ROOT/debian/control" | grep -vx 'debhelper-compat'
 )
-# What the tests need on top: clang with its sanitizer and libFuzzer runtimes, the
-# X tools of the end-to-end harness (tests/e2e/harness.sh), what the package test
-# builds, checks and tests the Debian package with, setfacl for the store's test of a
-# folder with a default ACL, and pdftotext to read back the judges' PDF.
+# What the tests need on top: clang with its sanitizer and libFuzzer runtimes, XCB's
+# XTest for the benchmarks' typed keys, the X tools of the end-to-end harness
+# (tests/e2e/harness.sh), what the package test builds, checks and tests the Debian
+# package with, setfacl for the store's test of a folder with a default ACL, and
+# pdftotext to read back the judges' PDF.
 ZAZ_TEST_PACKAGES=(
-    clang libclang-rt-dev
+    clang libclang-rt-dev libxcb-xtest0-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
     debhelper lintian desktop-file-utils appstream autopkgtest
     acl poppler-utils

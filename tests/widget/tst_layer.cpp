@@ -513,6 +513,58 @@ private slots:
         QCOMPARE(label->Width(), metrics.horizontalAdvance(QStringLiteral("Kuća")) + 2);
     }
 
+    // A form nobody has shown yet leaves its widgets and text measuring until it is
+    // shown; what a handler reads from it is the same before and after that.
+    void neverShownFormReadsTheSame_data() {
+        QTest::addColumn<QByteArray>("control");
+        QTest::newRow("auto-sized label")
+            << QByteArray("Left = 7\n    Top = 9\n    Width = 5\n    Height = 3\n"
+                          "    Caption = 'Kuća i škola'\n    Font.Height = -16\n");
+        QTest::newRow("label of fixed size")
+            << QByteArray("Width = 33\n    Height = 12\n    AutoSize = False\n"
+                          "    Caption = 'Kuća i škola'\n");
+        QTest::newRow("edit, text past its limit, disabled, with a hint")
+            << QByteArray("Left = 20\n    Width = 90\n    Height = 21\n    MaxLength = 5\n"
+                          "    Text = 'pojmovi12.txt'\n    Enabled = False\n    Hint = 'broj'\n"
+                          "    ShowHint = True\n");
+        QTest::newRow("hidden edit") << QByteArray("Text = 'Edit1'\n    Visible = False\n");
+    }
+
+    void neverShownFormReadsTheSame() {
+        QFETCH(QByteArray, control);
+        const bool label = control.contains("Caption");
+        TestForm form("object F: TForm\n  ClientWidth = 300\n  ClientHeight = 100\n"
+                      "  object C: " +
+                      std::string(label ? "TLabel" : "TEdit") + "\n    " + control.toStdString() +
+                      "  end\nend\n");
+        auto* c = dynamic_cast<TControl*>(form.FindComponent("C"));
+        const auto read = [c] {
+            QStringList seen{QString::number(c->Left()),       QString::number(c->Top()),
+                             QString::number(c->Width()),      QString::number(c->Height()),
+                             QString::number(c->Visible()),    QString::number(c->Enabled()),
+                             QString::fromStdString(c->Hint())};
+            if (auto* edit = dynamic_cast<TEdit*>(c))
+                seen << QString::fromStdString(edit->Text()) << QString::number(edit->MaxLength());
+            return seen;
+        };
+        const QStringList neverShown = read();
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+        QCOMPARE(read(), neverShown);
+        // What is drawn agrees with what is read.
+        QWidget* widget = c->Widget();
+        QCOMPARE(widget->geometry(), QRect(c->Left(), c->Top(), c->Width(), c->Height()));
+        QCOMPARE(widget->isVisible(), c->Visible());
+        QCOMPARE(widget->isEnabled(), c->Enabled());
+        QCOMPARE(widget->toolTip(), QString::fromStdString(c->Hint()));
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            QCOMPARE(FromQString(line->text()), dynamic_cast<TEdit*>(c)->Text());
+        if (label && control.contains("AutoSize") == false) {
+            const QFontMetrics metrics(widget->font());
+            QCOMPARE(c->Width(), metrics.horizontalAdvance(QStringLiteral("Kuća i škola")) + 2);
+        }
+    }
+
     void progressBarRange() {
         TestForm form("object F: TForm\n  object P: TProgressBar\n    Max = 180\n  end\nend\n");
         auto* bar = dynamic_cast<TProgressBar*>(form.FindComponent("P"));

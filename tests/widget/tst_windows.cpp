@@ -740,6 +740,50 @@ private slots:
         QCOMPARE(seen, QStringList({"BitBtn2", "BitBtn1", "BitBtn2"}));
     }
 
+    // What a handler reads from a dialog is the same before its first showing, when
+    // it may not have made or measured its controls yet, and after it.
+    void neverShownDialogReadsTheSame_data() {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<QByteArray>("control");
+        QTest::newRow("help, a label") << 6 << QByteArray("Label7");
+        QTest::newRow("exit confirmation, its label") << 5 << QByteArray("Label1");
+        QTest::newRow("duration, its box") << 3 << QByteArray("Edit1");
+        QTest::newRow("association choice, its box") << 4 << QByteArray("Edit1");
+        QTest::newRow("editor, the number to write") << 2 << QByteArray("Edit22");
+    }
+
+    void neverShownDialogReadsTheSame() {
+        QFETCH(int, dialog);
+        QFETCH(QByteArray, control);
+        TForm* form = dialog == 2   ? static_cast<TForm*>(Form2)
+                      : dialog == 3 ? static_cast<TForm*>(Form3)
+                      : dialog == 4 ? static_cast<TForm*>(Form4)
+                      : dialog == 5 ? static_cast<TForm*>(Form5)
+                                    : static_cast<TForm*>(Form6);
+        auto* c = dynamic_cast<TControl*>(form->FindComponent(control.toStdString()));
+        QVERIFY(c);
+        const auto read = [c] {
+            QStringList seen{QString::number(c->Left()),    QString::number(c->Top()),
+                             QString::number(c->Width()),   QString::number(c->Height()),
+                             QString::number(c->Visible()), QString::number(c->Enabled())};
+            if (auto* edit = dynamic_cast<TEdit*>(c))
+                seen << QString::fromStdString(edit->Text()) << QString::number(edit->MaxLength());
+            if (auto* label = dynamic_cast<TLabel*>(c))
+                seen << QString::fromStdString(label->Caption());
+            return seen;
+        };
+        QVERIFY(!form->Visible());
+        const QStringList neverShown = read();
+        bool shown = false;
+        WhenModalOpens([&](QWidget*) {
+            shown = true;
+            form->Hide();
+        });
+        form->ShowModal();
+        QVERIFY(shown);
+        QCOMPARE(read(), neverShown);
+    }
+
     void editorFocusFollowsTabOrder() {
         QVERIFY(boardSettled());
         QStringList expected;
