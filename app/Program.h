@@ -9,10 +9,9 @@ namespace console {
 class Console;
 }
 
-// The program as it starts, for the program itself and for the start-up benchmark
-// alike: the six windows, then the quiz master's console following the board from
-// then on, shown and hidden by F9 on the board or in the console. Make it inside the
-// application and keep it until the application has run.
+// The program as it starts: the six windows, then the quiz master's console following
+// the board from then on, shown and hidden by F9 on the board or in the console. Make
+// it inside the application and keep it until the application has run.
 class Program {
 public:
     Program();
