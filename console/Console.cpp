@@ -347,7 +347,7 @@ void Console::buildBoard(QGridLayout* grid) {
     time_->setObjectName(QStringLiteral("time"));
     time_->setFont(pixelFont(64, true));
     time_->setAlignment(Qt::AlignCenter);
-    start_ = new QPushButton(QStringLiteral("START"));
+    start_ = new QPushButton(QStringLiteral("START (F5)"));
     start_->setObjectName(QStringLiteral("start"));
     start_->setFont(pixelFont(24, true));
     start_->setFocusPolicy(Qt::NoFocus);
@@ -355,10 +355,7 @@ void Console::buildBoard(QGridLayout* grid) {
                                          "2px solid #0b4d0b; padding: 6px 28px; }"
                                          "QPushButton:disabled { background: #c8c8c8; color: "
                                          "#808080; border: 2px dashed #909090; }"));
-    connect(start_, &QPushButton::clicked, this, [this] {
-        if (mayBreakOffGame())
-            Form1->SpeedButton1->Click();
-    });
+    connect(start_, &QPushButton::clicked, this, [this] { pressStart(); });
     duration_ = new QLabel;
     duration_->setObjectName(QStringLiteral("duration"));
     duration_->setAlignment(Qt::AlignCenter);
@@ -544,6 +541,10 @@ bool Console::pressBoardKey(const QKeyEvent* event) {
         showHelp();
         return true;
     }
+    if (event->key() == Qt::Key_F5) {
+        pressStart();
+        return true;
+    }
     const Word key = VirtualKeyOf(event->key());
     if (!isBoardCommand(key))
         return false;
@@ -570,6 +571,12 @@ bool Console::typeMove(const QKeyEvent* event) {
                         ? QString()
                         : QStringLiteral("Otkucano: ") + typedMove_.Pending());
     return true;
+}
+
+// START on the board, as its button or F5 in the console asks for it.
+void Console::pressStart() {
+    if (Form1->SpeedButton1->Enabled() && mayBreakOffGame())
+        Form1->SpeedButton1->Click();
 }
 
 // Anything that would break off a running game asks first; a game that is not running

@@ -97,6 +97,7 @@ private:
     void runBoardCommand(Word key, TShiftState shift = 0);
     bool typeMove(const QKeyEvent* event);
     bool mayBreakOffGame();
+    void pressStart();
     void showHelp();
     void offerToContinue();
     std::vector<AnsiString> listedNumbers() const;

@@ -324,7 +324,7 @@ private slots:
         QTest::newRow("Shift+F7") << int(Qt::Key_F7) << int(Qt::ShiftModifier) << 118
                                   << uint(ssShift);
         QTest::newRow("F8") << int(Qt::Key_F8) << 0 << 119 << 0u;
-        QTest::newRow("other keys stay in the console") << int(Qt::Key_F5) << 0 << -1 << 0u;
+        QTest::newRow("other keys stay in the console") << int(Qt::Key_F4) << 0 << -1 << 0u;
     }
 
     void keysReachTheBoard() {
@@ -767,7 +767,8 @@ private slots:
     void breakingOffAsksFirst_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("yes");
-        for (const char* action : {"F1", "F6", "F7", "F8", "Esc", "list", "START", "duration"}) {
+        for (const char* action :
+             {"F1", "F6", "F7", "F8", "Esc", "list", "START", "F5", "duration"}) {
             QTest::addRow("%s, no", action) << QString(action) << false;
             QTest::addRow("%s, yes", action) << QString(action) << true;
         }
@@ -790,14 +791,12 @@ private slots:
                     button->click();
             }
             // The window the command opens next is closed at once.
-            if (yes && action != "list" && action != "START")
+            if (yes && action != "list" && action != "START" && action != "F5")
                 WhenModalOpens([](QWidget* next) { next->close(); });
         });
-        static const QHash<QString, Qt::Key> keys = {{"F1", Qt::Key_F1},
-                                                     {"F6", Qt::Key_F6},
-                                                     {"F7", Qt::Key_F7},
-                                                     {"F8", Qt::Key_F8},
-                                                     {"Esc", Qt::Key_Escape}};
+        static const QHash<QString, Qt::Key> keys = {{"F1", Qt::Key_F1},      {"F6", Qt::Key_F6},
+                                                     {"F7", Qt::Key_F7},      {"F8", Qt::Key_F8},
+                                                     {"Esc", Qt::Key_Escape}, {"F5", Qt::Key_F5}};
         if (keys.contains(action)) {
             QTest::keyClick(console_.get(), keys[action]);
         } else if (action == "list") {
