@@ -34,6 +34,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <utility>
+
 namespace console {
 
 namespace {
@@ -512,7 +514,8 @@ bool Console::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            typedNumber_.isEmpty()) {
             choose(list_->currentItem());
             return true;
         }
@@ -558,18 +561,34 @@ void Console::runBoardCommand(Word key, TShiftState shift) {
 }
 
 // A clue or an award typed as two keys, played through the board's own controls.
+// Digits typed before any letter make an association's number, which Enter chooses as
+// F6 with that number would.
 bool Console::typeMove(const QKeyEvent* event) {
-    const QString text = event->text();
-    if (text.size() != 1 || !text[0].isLetterOrNumber() || event->modifiers() & ~Qt::ShiftModifier)
-        return false;
-    const TypedMove::Move move = typedMove_.Type(text[0]);
-    if (move.clue >= 0)
-        BoardCells[std::size_t(move.clue)].Cell()->Click();
-    else if (move.square)
-        move.square->Panel()->Click();
-    typed_->setText(typedMove_.Pending().isEmpty()
-                        ? QString()
-                        : QStringLiteral("Otkucano: ") + typedMove_.Pending());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !typedNumber_.isEmpty()) {
+        const QString number = std::exchange(typedNumber_, QString());
+        if (FitsCp1250(number) && mayBreakOffGame())
+            ChooseAssociation(FromQString(number));
+    } else {
+        const QString text = event->text();
+        if (text.size() != 1 || !text[0].isLetterOrNumber() ||
+            event->modifiers() & ~Qt::ShiftModifier)
+            return false;
+        if (text[0].isDigit() && typedMove_.Pending().isEmpty()) {
+            typedNumber_ += text[0];
+        } else {
+            typedNumber_.clear();
+            const TypedMove::Move move = typedMove_.Type(text[0]);
+            if (move.clue >= 0)
+                BoardCells[std::size_t(move.clue)].Cell()->Click();
+            else if (move.square)
+                move.square->Panel()->Click();
+        }
+    }
+    const QString pending = typedNumber_.isEmpty()
+                                ? typedMove_.Pending()
+                                : typedNumber_ + QStringLiteral(" (Enter bira asocijaciju)");
+    typed_->setText(pending.isEmpty() ? QString() : QStringLiteral("Otkucano: ") + pending);
     return true;
 }
 
@@ -622,7 +641,7 @@ void Console::choose(QTreeWidgetItem* item) {
 void Console::follow() {
     // Until the console is first shown it reads nothing: the score needs only the board.
     if (built() && ToQString(Form1->Edit1->Text()) != chosen_.fileName) {
-        const QString before = chosenDiskName();
+        const QString before = chosen_.fileName; // the name on disk, as text
         chosen_ = ReadAssociation(Form1->Edit1->Text());
         markChosen(before);
     }

@@ -131,6 +131,7 @@ private:
     QLabel* typed_ = nullptr;
     QMessageBox* help_ = nullptr;
     TypedMove typedMove_;
+    QString typedNumber_; // digits typed before any letter: an association's number
     QLabel* chosenLabel_ = nullptr;
     QLabel* scoreTable_ = nullptr;
     QLabel* eveningScore_ = nullptr;

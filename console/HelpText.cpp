@@ -25,6 +25,7 @@ QString HelpText() {
         "<td>plavi dobija kolonu A-D ili konacno resenje</td></tr>"
         "<tr><td><b>CA</b> ... <b>CD</b>, <b>CK</b></td>"
         "<td>crveni dobija kolonu A-D ili konacno resenje</td></tr>"
+        "<tr><td><b>3</b> Enter</td><td>bira asocijaciju broj 3 (kao F6)</td></tr>"
         "<tr><td><b>Enter</b>, dvoklik</td><td>bira asocijaciju iz spiska (kao F6)</td></tr>"
         "</table>"
         "<h3>Sta prekida igru</h3>"

@@ -19,14 +19,14 @@ SetButtons::SetButtons(std::function<std::optional<AnsiString>()> chosen, QWidge
     : QWidget(parent), chosen_(std::move(chosen)) {
     new QVBoxLayout(this);
     QPushButton* edit =
-        addButton(QStringLiteral("set:edit"), QStringLiteral("Uredi"), &SetButtons::EditChosen);
-    addButton(QStringLiteral("set:new"), QStringLiteral("Nova"), &SetButtons::New);
+        addButton(QStringLiteral("set:edit"), QStringLiteral("&Uredi"), &SetButtons::EditChosen);
+    addButton(QStringLiteral("set:new"), QStringLiteral("&Nova"), &SetButtons::New);
     needChosen_ = {edit,
-                   addButton(QStringLiteral("set:duplicate"), QStringLiteral("Dupliraj"),
+                   addButton(QStringLiteral("set:duplicate"), QStringLiteral("&Dupliraj"),
                              &SetButtons::DuplicateChosen),
-                   addButton(QStringLiteral("set:renumber"), QStringLiteral("Prenumerisi"),
+                   addButton(QStringLiteral("set:renumber"), QStringLiteral("&Prenumerisi"),
                              &SetButtons::RenumberChosen),
-                   addButton(QStringLiteral("set:trash"), QStringLiteral("U smece"),
+                   addButton(QStringLiteral("set:trash"), QStringLiteral("U &smece"),
                              &SetButtons::TrashChosen)};
     layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     ChosenChanged();

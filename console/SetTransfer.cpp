@@ -45,16 +45,16 @@ SetTransfer::SetTransfer(std::function<std::vector<AnsiString>()> listed, QWidge
         connect(made, &QPushButton::clicked, this, action);
         layout->addWidget(made);
     };
-    button(QStringLiteral("Uvezi CSV"), QStringLiteral("import"), [this] {
+    button(QStringLiteral("U&vezi CSV"), QStringLiteral("import"), [this] {
         if (const QString path = AskOpenPath(this, QStringLiteral("CSV (*.csv)")); !path.isEmpty())
             Import(path);
     });
-    button(QStringLiteral("Izvezi CSV"), QStringLiteral("export"), [this] {
+    button(QStringLiteral("&Izvezi CSV"), QStringLiteral("export"), [this] {
         if (const QString path = AskSavePath(this, QStringLiteral("asocijacije.csv"));
             !path.isEmpty())
             Export(path);
     });
-    button(QStringLiteral("Odgovori PDF"), QStringLiteral("print"), [this] {
+    button(QStringLiteral("&Odgovori PDF"), QStringLiteral("print"), [this] {
         if (const QString path = AskSavePath(this, QStringLiteral("odgovori.pdf")); !path.isEmpty())
             Print(path);
     });

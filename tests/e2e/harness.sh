@@ -201,9 +201,11 @@ e2e_start_xvfb() {
 # e2e_start_openbox : openbox, with its own empty configuration and cache folders.
 e2e_start_openbox() {
     local deadline
-    mkdir -p "$E2E_TMP/xdg-config" "$E2E_TMP/xdg-cache" "$E2E_TMP/xdg-runtime"
+    mkdir -p "$E2E_TMP/xdg-config" "$E2E_TMP/xdg-cache" "$E2E_TMP/xdg-runtime" "$E2E_TMP/xdg-data"
     chmod 700 "$E2E_TMP/xdg-runtime"
+    # The program's journal and the console's place stay in the scenario's own folders.
     export XDG_CONFIG_HOME="$E2E_TMP/xdg-config" XDG_CACHE_HOME="$E2E_TMP/xdg-cache"
+    export XDG_DATA_HOME="$E2E_TMP/xdg-data"
     export XDG_RUNTIME_DIR="$E2E_TMP/xdg-runtime"
     openbox --sm-disable >"$E2E_ARTIFACT_DIR/openbox.log" 2>&1 </dev/null &
     E2E_WM_PID=$!

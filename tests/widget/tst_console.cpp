@@ -848,6 +848,15 @@ private slots:
         QCOMPARE(board(), expected);
     }
 
+    // Digits typed before any letter, then Enter, choose that association as F6 would.
+    void typedNumberChooses() {
+        console_->Open();
+        QTest::keyClicks(console_.get(), "12");
+        QTest::keyClick(console_.get(), Qt::Key_Return);
+        QCOMPARE(Form1->Edit1->Text(), std::string("pojmovi12.txt"));
+        QVERIFY(Form1->SpeedButton1->Enabled());
+    }
+
     // Typed moves obey the board's lock, as clicks do.
     void typedMovesObeyTheLock() {
         console_->Open();
@@ -870,6 +879,19 @@ private slots:
         clickConsole("set duration");
         QCOMPARE(GameDuration, 60);
         QCOMPARE(text("duration"), QString("Trajanje igre: 60 s"));
+    }
+
+    // The chosen association's row is bold, and only its row.
+    void chosenRowInBold() {
+        for (const char* number : {"1", "2"})
+            WriteFile(QString("pojmovi%1.txt").arg(number), FileOf(Terms("pojam ")));
+        console_->Open();
+        QTRY_VERIFY(rowOf("1") && rowOf("2"));
+        for (const char* number : {"1", "2"}) {
+            ChooseAssociation(number);
+            QVERIFY(rowOf(number)->font(0).bold());
+            QVERIFY(!rowOf(number == QString("1") ? "2" : "1")->font(0).bold());
+        }
     }
 
     // While the board is locked, each cell of the console has exactly the colour of its
