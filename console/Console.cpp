@@ -220,7 +220,7 @@ void Console::Build() {
     list_->header()->setStretchLastSection(true);
     list_->setStyleSheet(QStringLiteral("QTreeView::item { padding-right: 14px; }"));
     list_->installEventFilter(this);
-    list_->setMinimumHeight(list_->fontMetrics().height() * 6);
+    list_->setMinimumHeight(list_->fontMetrics().height() * 4);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { choose(item); });
     // Beside the list, the buttons that prepare the set: edit, new, duplicate,
@@ -232,14 +232,17 @@ void Console::Build() {
     setButtons->setObjectName(QStringLiteral("set buttons"));
     connect(list_, &QTreeWidget::currentItemChanged, setButtons,
             [setButtons] { setButtons->ChosenChanged(); });
-    auto* setSide = new QVBoxLayout;
-    setSide->addWidget(setButtons);
-    setSide->addWidget(new SetTransfer([this] { return listedNumbers(); }));
-    setSide->addStretch();
-    auto* listRow = new QHBoxLayout;
-    listRow->addWidget(list_, 1);
-    listRow->addLayout(setSide);
-    layout->addLayout(listRow, 1);
+    // Below the list, in one row: the set's own buttons, its transfer to and from files,
+    // and the evening's record out to files.
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(setButtons);
+    tools->addSpacing(16);
+    tools->addWidget(new SetTransfer([this] { return listedNumbers(); }));
+    tools->addStretch();
+    for (QPushButton* button : eveningButtons_)
+        tools->addWidget(button);
+    layout->addWidget(list_, 1);
+    layout->addLayout(tools);
 
     chosen_ = ReadAssociation(Form1->Edit1->Text());
     board_ = ReadBoard(chosen_);
@@ -327,14 +330,12 @@ void Console::buildBoard(QGridLayout* grid) {
         if (!path.isEmpty())
             Report(this, PrintEvening(path, journal_.CurrentEvening()));
     });
-    for (QPushButton* button : {reset, exportEvening, printEvening})
-        button->setFocusPolicy(Qt::NoFocus);
+    reset->setFocusPolicy(Qt::NoFocus);
+    eveningButtons_ = {exportEvening, printEvening};
     evening->addStretch();
     evening->addWidget(eveningScore_);
     evening->addSpacing(12);
     evening->addWidget(reset);
-    evening->addWidget(exportEvening);
-    evening->addWidget(printEvening);
     evening->addStretch();
     score->addWidget(scoreTable_);
     score->addLayout(evening);

@@ -130,6 +130,7 @@ private:
     QLabel* duration_ = nullptr;
     QLabel* typed_ = nullptr;
     QMessageBox* help_ = nullptr;
+    std::vector<QPushButton*> eveningButtons_; // made with the score, shown beside the list
     TypedMove typedMove_;
     QString typedNumber_; // digits typed before any letter: an association's number
     QLabel* chosenLabel_ = nullptr;

@@ -8,16 +8,17 @@
 #include "console/SetOperations.h"
 #include "platform/QtBridge.h"
 
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace console {
 
 SetButtons::SetButtons(std::function<std::optional<AnsiString>()> chosen, QWidget* parent)
     : QWidget(parent), chosen_(std::move(chosen)) {
-    new QVBoxLayout(this);
+    new QHBoxLayout(this);
+    layout()->setContentsMargins(0, 0, 0, 0);
     QPushButton* edit =
         addButton(QStringLiteral("set:edit"), QStringLiteral("&Uredi"), &SetButtons::EditChosen);
     addButton(QStringLiteral("set:new"), QStringLiteral("&Nova"), &SetButtons::New);
@@ -28,7 +29,6 @@ SetButtons::SetButtons(std::function<std::optional<AnsiString>()> chosen, QWidge
                              &SetButtons::RenumberChosen),
                    addButton(QStringLiteral("set:trash"), QStringLiteral("U &smece"),
                              &SetButtons::TrashChosen)};
-    layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     ChosenChanged();
 }
 

@@ -10,10 +10,10 @@
 #include "platform/QtBridge.h"
 
 #include <QFile>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QVBoxLayout>
 
 namespace console {
 
@@ -37,7 +37,7 @@ QString numbersText(const std::vector<AnsiString>& numbers) {
 
 SetTransfer::SetTransfer(std::function<std::vector<AnsiString>()> listed, QWidget* parent)
     : QWidget(parent), listed_(std::move(listed)) {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto button = [&](const QString& text, const QString& name, auto action) {
         auto* made = new QPushButton(text);

@@ -406,7 +406,20 @@ e2e_click() {
 
 # e2e_focus WIN : raise the window and give it the keyboard focus.
 e2e_focus() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+    local deadline held=0
+    deadline=$(e2e_deadline 10)
+    # A window the program has just shown may take the activation back a moment later:
+    # the target must keep it over three polls in a row.
+    while ((held < 3)); do
+        if [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; then
+            held=$((held + 1))
+        else
+            held=0
+            xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+        fi
+        e2e_before "$deadline" || e2e_fail "window $1 does not keep the activation"
+        sleep 0.05
+    done
 }
 
 # e2e_key KEY... : press keys (xdotool names: F6, Return, Escape, ctrl+s, ...).
