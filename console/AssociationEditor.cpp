@@ -6,6 +6,7 @@
 #include "board/Cells.h"
 #include "console/AssociationFolder.h"
 #include "console/SetOperations.h"
+#include "platform/Cp1250Validator.h"
 #include "platform/QtBridge.h"
 #include "store/AssociationReader.h"
 #include "store/AssociationWriter.h"
@@ -18,20 +19,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QValidator>
 
 namespace console {
 
 namespace {
-
-// Refuses typed characters that have no Windows-1250 byte, which no file could hold.
-class Cp1250Validator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return FitsCp1250(input) ? Acceptable : Invalid;
-    }
-};
 
 // The grid's columns: names outermost, the final solution in the middle.
 constexpr int leftName = 0, leftBox = 1, middle = 2, rightBox = 3, rightName = 4;

@@ -3,25 +3,16 @@
 // One-line text boxes that hold only Windows-1250 text.
 #include "platform/Edit.h"
 
+#include "platform/Cp1250Validator.h"
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QValidator>
 
 #include <algorithm>
 
 namespace {
-
-// Refuses typed characters that have no Windows-1250 byte.
-class Cp1250Validator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return FitsCp1250(input) ? Acceptable : Invalid;
-    }
-};
 
 // A line editor that owns the validator it types through. It lays its text out in
 // a new font only once it is shown: laying it out while hidden would load a face
