@@ -193,6 +193,19 @@ void Console::setVisible(bool visible) {
 
 // Until then the model alone follows the board; the controls show it as it is then.
 void Console::Build() {
+    makeControls();
+    if (watch_)
+        return;
+    chosen_ = ReadAssociation(Form1->Edit1->Text());
+    board_ = ReadBoard(chosen_);
+    showBoard();
+    followFolder();
+    QTimer::singleShot(0, this, [this] { offerToContinue(); });
+}
+
+// The controls alone, showing the board as it is: made at the first idle moment after
+// the board's first paint, so that the first F9 finds them ready, or by Build.
+void Console::makeControls() {
     if (built())
         return;
     setFont(pixelFont(listPixels));
@@ -216,9 +229,12 @@ void Console::Build() {
                             QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                             QStringLiteral("D"), QStringLiteral("Napomena")});
     // Whole terms, never cut: a list wider than its box scrolls.
-    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns grow as wide rows come (see widenColumnsFor); measuring them all again at
+    // each change would cost the whole list's text.
+    list_->header()->setSectionResizeMode(QHeaderView::Interactive);
     list_->header()->setStretchLastSection(true);
-    list_->setStyleSheet(QStringLiteral("QTreeView::item { padding-right: 14px; }"));
+    for (int c = 0; c < list_->columnCount(); ++c)
+        list_->resizeColumnToContents(c);
     list_->installEventFilter(this);
     list_->setMinimumHeight(list_->fontMetrics().height() * 4);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
@@ -243,13 +259,8 @@ void Console::Build() {
         tools->addWidget(button);
     layout->addWidget(list_, 1);
     layout->addLayout(tools);
-
-    chosen_ = ReadAssociation(Form1->Edit1->Text());
-    board_ = ReadBoard(chosen_);
     showBoard();
     showScore();
-    followFolder();
-    QTimer::singleShot(0, this, [this] { offerToContinue(); });
 }
 
 // The board's arrangement: columns A and C on the left, B and D on the right, each
@@ -508,6 +519,11 @@ void Console::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Console::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !built() && !controlsQueued_ &&
+        watched == Form1->Widget()) {
+        controlsQueued_ = true;
+        QTimer::singleShot(0, this, [this] { makeControls(); });
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F9)
@@ -640,8 +656,8 @@ void Console::choose(QTreeWidgetItem* item) {
 }
 
 void Console::follow() {
-    // Until the console is first shown it reads nothing: the score needs only the board.
-    if (built() && ToQString(Form1->Edit1->Text()) != chosen_.fileName) {
+    // Until the console is first shown it reads no file: the score needs only the board.
+    if (watch_ && ToQString(Form1->Edit1->Text()) != chosen_.fileName) {
         const QString before = chosen_.fileName; // the name on disk, as text
         chosen_ = ReadAssociation(Form1->Edit1->Text());
         markChosen(before);
@@ -729,43 +745,67 @@ void Console::showChange(const QString& name, AssociationList::Change change) {
         delete list_->takeTopLevelItem(change.row);
         return;
     case AssociationList::Change::Added:
-        list_->insertTopLevelItem(change.row, new QTreeWidgetItem);
-        break;
+        showRow(change.row, true);
+        return;
     case AssociationList::Change::Changed:
-        break;
+        showRow(change.row, false);
+        return;
     }
-    showRow(change.row);
 }
 
-void Console::showRow(int row) {
+// The row is made whole before it joins the list, in place of the old one: each change
+// to a row in the list would have the list lay its columns out again.
+void Console::showRow(int row, bool added) {
     const AssociationEntry& entry = folder_.Entries()[std::size_t(row)];
-    QTreeWidgetItem* item = list_->topLevelItem(row);
-    item->setText(0, entry.number.isEmpty() ? QStringLiteral("(bez broja)") : entry.number);
+    auto* item = new QTreeWidgetItem;
+    QString number = entry.number.isEmpty() ? QStringLiteral("(bez broja)") : entry.number;
     const bool readable = entry.content.problem.isEmpty();
-    for (int c = 1; c < 7; ++c)
-        item->setText(c, QString());
-    item->setForeground(0, readable ? QBrush() : QBrush(QColor(160, 0, 0)));
     if (readable) {
+        item->setText(0, number);
         item->setText(1, entry.content.terms[FinalCell]);
         for (int c = 0; c < 4; ++c)
             item->setText(2 + c, entry.content.terms[Columns[c].columnCell]);
         item->setText(6, entry.note);
     } else {
         // The reason takes the whole row, next to the number.
-        item->setText(0, item->text(0) + QStringLiteral("    ne moze se procitati: ") +
+        item->setText(0, number + QStringLiteral("    ne moze se procitati: ") +
                              entry.content.problem);
+        item->setForeground(0, QColor(160, 0, 0));
     }
+    const QFont font = pixelFont(listPixels, entry.diskName == chosenDiskName());
+    for (int c = 0; c < list_->columnCount(); ++c)
+        item->setFont(c, font);
+    bool current = false;
+    if (!added) {
+        current = list_->currentItem() == list_->topLevelItem(row);
+        delete list_->takeTopLevelItem(row);
+    }
+    list_->insertTopLevelItem(row, item);
     item->setFirstColumnSpanned(!readable);
-    const bool chosen = entry.diskName == chosenDiskName();
-    for (int c = 0; c < 7; ++c)
-        item->setFont(c, pixelFont(listPixels, chosen));
+    if (current)
+        list_->setCurrentItem(item);
+    widenColumnsFor(item);
+}
+
+// Each column as wide as its widest term so far: terms are never cut.
+void Console::widenColumnsFor(const QTreeWidgetItem* item) {
+    if (item->isFirstColumnSpanned())
+        return;
+    const QFontMetrics metrics(item->font(0));
+    QHeaderView* header = list_->header();
+    for (int c = 0; c + 1 < list_->columnCount(); ++c) {
+        const int wanted =
+            metrics.horizontalAdvance(item->text(c)) + 3 * metrics.averageCharWidth();
+        if (wanted > header->sectionSize(c))
+            header->resizeSection(c, wanted);
+    }
 }
 
 // The chosen association's row in bold, the one chosen before no longer.
 void Console::markChosen(const QString& before) {
     for (const QString& name : {before, chosenDiskName()}) {
         if (const int row = folder_.RowOf(name); row >= 0)
-            showRow(row);
+            showRow(row, false);
     }
 }
 

@@ -55,7 +55,8 @@ public:
     Console();
     ~Console() override;
 
-    // Makes the controls now, showing the board as it is; once only.
+    // Makes the controls, showing the board as it is, and reads and follows the folder
+    // from now on; what is done already is not done again.
     void Build();
     void setVisible(bool visible) override;
 
@@ -77,6 +78,7 @@ protected:
 
 private:
     bool built() const { return list_ != nullptr; }
+    void makeControls();
     void buildBoard(QGridLayout* grid);
     QPushButton* teamButton(const TeamSquare& square);
     void follow();
@@ -85,7 +87,8 @@ private:
     void fileChanged(const QString& name);
     void readSomePending();
     void showChange(const QString& name, AssociationList::Change change);
-    void showRow(int row);
+    void showRow(int row, bool added);
+    void widenColumnsFor(const QTreeWidgetItem* item);
     void markChosen(const QString& before);
     QString chosenDiskName() const;
     void showBoard();
@@ -117,6 +120,7 @@ private:
     QString recordProblem_; // why the journal could not be written, if it could not
     std::optional<Place> last_;
     bool placeLoaded_ = false;
+    bool controlsQueued_ = false;
 
     std::array<CellWidget*, 21> cells_{};
     struct TeamButton {

@@ -373,7 +373,7 @@ e2e_wait_window_narrower() {
 e2e_wait_hidden() {
     local deadline
     deadline=$(e2e_deadline)
-    while xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+    while [[ $(xwininfo -id "$1" 2>/dev/null) == *"Map State: IsViewable"* ]]; do
         e2e_before "$deadline" || e2e_fail "$2 still shown after $E2E_TIMEOUT s"
         e2e_poll_pause
     done

@@ -227,7 +227,7 @@ private slots:
         for (const QString& move : moves.split(' '))
             QVERIFY(Play(move, ClickOnBoard));
         if (openedAfter) {
-            QVERIFY(!console_->findChild<QLabel*>("time"));
+            QVERIFY(console_->Associations().empty()); // the folder is not read yet
             QTest::keyClick(Form1->Widget(), Qt::Key_F9);
             QVERIFY(console_->isVisible());
         }
