@@ -11,6 +11,8 @@
 //     association saved anew (a hidden file renamed over it) with the console open and
 //     the folder wholly read, at the same sizes, one program per size on its own X
 //     server, the sizes taking turns; the median of the changes, against 100 files.
+//     Also how long the console takes to read each folder; a size it has not read
+//     within readTimeoutMs is reported so and left out.
 //  3. the first F9 (pressed and released, as the console opens on the release) to the
 //     console's pixels against the first F1 to the help window's, fresh processes in a
 //     folder of one file, taking turns.
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,8 +55,8 @@ constexpr Pixel underConsole{150, 262, 239, 239, 239};
 constexpr Pixel consolePainted{150, 262, 192, 192, 192};
 
 constexpr double timeoutMs = 20000;
-// Reading 10,000 files a few at a time under a busy machine may take a while.
-constexpr double readTimeoutMs = 180000;
+// How long the console may take to read a whole folder before its size is given up.
+constexpr double readTimeoutMs = 150000;
 // The program counts as done with a change once its threads have not run for this long.
 constexpr double quietMs = 300;
 
@@ -157,14 +160,15 @@ long long cpuOnceQuiet(const Launch& launch, double timeout) {
     throw std::runtime_error("the program did not come to rest");
 }
 
-// Polls until the program has read `bytes` more than `from`.
-void waitForReading(const Launch& launch, long long from, long long bytes, double timeout) {
+// Polls until the program has read `bytes` more than `from`: false after the timeout.
+bool waitForReading(const Launch& launch, long long from, long long bytes, double timeout) {
     const auto deadline = after(timeout);
     while (launch.BytesRead() < from + bytes) {
         if (BenchClock::now() > deadline)
-            throw std::runtime_error("the program did not read the files");
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    return true;
 }
 
 // Part 2: one program per folder size, each on its own X server, its console open.
@@ -172,9 +176,12 @@ struct Follower {
     std::unique_ptr<XSession> x;
     std::unique_ptr<PixelWatch> watch;
     std::unique_ptr<Launch> launch;
+    double readMs = 0; // from F9 until the whole folder is read and the program rests
     std::vector<double> cpuUs, bytesRead;
 };
 
+// Opens the console and waits until the program has read every file and come to rest;
+// a program that has not within readTimeoutMs is ended and measured no further.
 void openConsoleOnFullFolder(Follower& follower, const std::string& program,
                              const BenchFolder& folder, int files) {
     follower.x = std::make_unique<XSession>();
@@ -182,12 +189,22 @@ void openConsoleOnFullFolder(Follower& follower, const std::string& program,
     follower.launch =
         startBoard(*follower.watch, program, folder, follower.x->Display(), underConsole);
     const long long before = follower.launch->BytesRead();
-    follower.watch->TypeKey(XK_F9);
+    const auto typed = follower.watch->TypeKey(XK_F9);
     if (!follower.watch->WaitFor(consolePainted, timeoutMs, follower.launch.get()))
         throw std::runtime_error("the console did not open");
-    waitForReading(*follower.launch, before, static_cast<long long>(files) * store::FileSize,
-                   readTimeoutMs);
-    cpuOnceQuiet(*follower.launch, readTimeoutMs);
+    const long long wanted = static_cast<long long>(files) * store::FileSize;
+    if (waitForReading(*follower.launch, before, wanted, readTimeoutMs)) {
+        cpuOnceQuiet(*follower.launch, readTimeoutMs);
+        follower.readMs = Milliseconds(typed, BenchClock::now()) - quietMs;
+        std::printf("   %5d files: read in %.1f s\n", files, follower.readMs / 1e3);
+    } else {
+        // What it read counts X's replies too: "at most".
+        const long long read = follower.launch->BytesRead() - before;
+        std::printf("   %5d files: NOT read within %.0f s, at most %lld files by then\n", files,
+                    readTimeoutMs / 1e3, std::min<long long>(files, read / store::FileSize));
+        follower.launch.reset();
+    }
+    std::fflush(stdout);
 }
 
 void oneChange(Follower& follower, const BenchFolder& folder, int number, int edition) {
@@ -195,7 +212,8 @@ void oneChange(Follower& follower, const BenchFolder& folder, int number, int ed
     const long long cpu = cpuOnceQuiet(launch, timeoutMs);
     const long long bytes = launch.BytesRead();
     folder.Resave(number, edition);
-    waitForReading(launch, bytes, store::FileSize, timeoutMs);
+    if (!waitForReading(launch, bytes, store::FileSize, timeoutMs))
+        throw std::runtime_error("the program did not read the saved association");
     follower.cpuUs.push_back((cpuOnceQuiet(launch, timeoutMs) - cpu) / 1e3);
     follower.bytesRead.push_back(static_cast<double>(launch.BytesRead() - bytes));
 }
@@ -209,20 +227,30 @@ void changeCost(const std::string& program,
     for (std::size_t s = 0; s < folders.size(); ++s)
         openConsoleOnFullFolder(followers[s], program, *folders[s], folderSizes[s]);
     for (int c = 1; c <= changes; ++c) {
-        for (std::size_t s = 0; s < folders.size(); ++s)
-            oneChange(followers[s], *folders[s], (folderSizes[s] + 1) / 2, c);
+        for (std::size_t s = 0; s < folders.size(); ++s) {
+            if (followers[s].launch)
+                oneChange(followers[s], *folders[s], (folderSizes[s] + 1) / 2, c);
+        }
     }
-    double at100 = 0, at10000 = 0;
+    double cpuAt[std::size(folderSizes)] = {};
     for (std::size_t s = 0; s < folders.size(); ++s) {
         const Follower& follower = followers[s];
+        if (follower.cpuUs.empty())
+            continue;
         const auto [low, high] = std::minmax_element(follower.cpuUs.begin(), follower.cpuUs.end());
-        const double cpu = median(follower.cpuUs);
-        std::printf("   %5d files: %.0f us (changes %.0f to %.0f), %.1f kB read per change\n",
-                    folderSizes[s], cpu, *low, *high, median(follower.bytesRead) / 1024);
-        at100 = folderSizes[s] == 100 ? cpu : at100;
-        at10000 = folderSizes[s] == 10000 ? cpu : at10000;
+        cpuAt[s] = median(follower.cpuUs);
+        std::printf("   %5d files: %.0f us a change (changes %.0f to %.0f), %.1f kB read a "
+                    "change\n",
+                    folderSizes[s], cpuAt[s], *low, *high, median(follower.bytesRead) / 1024);
     }
-    std::printf("   ratio 10,000 files / 100 files %.2f; target <= 2.00\n", at10000 / at100);
+    // Against 100 files (the second size): each size that was measured.
+    for (std::size_t s = 2; s < folders.size(); ++s) {
+        if (cpuAt[s] > 0 && cpuAt[1] > 0)
+            std::printf("   ratio %d files / 100 files %.2f%s\n", folderSizes[s],
+                        cpuAt[s] / cpuAt[1], folderSizes[s] == 10000 ? "; target <= 2.00" : "");
+        else
+            std::printf("   ratio %d files / 100 files: not measured\n", folderSizes[s]);
+    }
 }
 
 // Part 3: a fresh process, its board ready, then the key to the window's pixels.
