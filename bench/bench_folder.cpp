@@ -76,8 +76,9 @@ BenchClock::time_point after(double milliseconds) {
     return BenchClock::now() + std::chrono::microseconds(static_cast<long>(milliseconds * 1000));
 }
 
-// Starts the program and waits until its board is painted and active and shows
-// `under`, ready for a key.
+// Starts the program and waits until its board is painted and active, has reset its
+// cells on its first activation (underHelp) and shows `under`: ready for a key, the same
+// moment for every key.
 std::unique_ptr<Launch> startBoard(PixelWatch& watch, const std::string& program,
                                    const BenchFolder& folder, const std::string& display,
                                    const Pixel& under) {
@@ -87,6 +88,7 @@ std::unique_ptr<Launch> startBoard(PixelWatch& watch, const std::string& program
         std::make_unique<Launch>(std::vector<std::string>{program}, folder.Path(), display);
     if (!watch.WaitFor(boardPainted, timeoutMs, launch.get()) ||
         !watch.WaitUntilActive(launch->Pid(), timeoutMs) ||
+        !watch.WaitFor(underHelp, timeoutMs, launch.get()) ||
         !watch.WaitFor(under, timeoutMs, launch.get()))
         throw std::runtime_error(program + " did not paint its board");
     return launch;
