@@ -5,6 +5,7 @@
 
 #include "store/AssociationRecord.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +20,13 @@ std::string makeTemporaryFolder(const char* pattern) {
     return path;
 }
 
-void writeAssociation(const std::string& path, int number) {
+void writeAssociation(const std::string& path, int number, int edition = 0) {
     std::ofstream file(path, std::ios::binary);
     store::RecordBuffer buffer{};
+    const std::string stem = "Pojam " + std::to_string(number) +
+                             (edition ? "/" + std::to_string(edition) : std::string()) + ".";
     for (int record = 1; record <= store::RecordCount; ++record) {
-        store::PutTerm(buffer, "Pojam " + std::to_string(number) + "." + std::to_string(record));
+        store::PutTerm(buffer, stem + std::to_string(record));
         file.write(buffer.data(), buffer.size());
     }
     if (!file.flush())
@@ -40,6 +43,14 @@ BenchFolder::BenchFolder(int associations)
             path_ + "/" + store::AssociationFileName("pojmovi", std::to_string(number)), number);
     // Qt wants a private runtime folder; without one it complains on every start.
     setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
+}
+
+void BenchFolder::Resave(int number, int edition) const {
+    const std::string name = store::AssociationFileName("pojmovi", std::to_string(number));
+    const std::string hidden = path_ + "/." + name + ".new";
+    writeAssociation(hidden, number, edition);
+    if (std::rename(hidden.c_str(), (path_ + "/" + name).c_str()) != 0)
+        throw std::runtime_error("cannot rename " + hidden);
 }
 
 BenchFolder::~BenchFolder() {

@@ -16,6 +16,9 @@ public:
     BenchFolder& operator=(const BenchFolder&) = delete;
 
     const std::string& Path() const { return path_; }
+    // Saves association `number` anew as the editor does: the whole file under a hidden
+    // name first, then renamed over the old one. Each edition's terms differ.
+    void Resave(int number, int edition) const;
 
 private:
     std::string path_;

@@ -28,6 +28,10 @@ public:
     bool Running();
     // The peak resident memory so far (VmHWM), in kB; 0 once the program has ended.
     long PeakKb() const;
+    // The processor time of all its threads so far, in nanoseconds (schedstat).
+    long long CpuNs() const;
+    // The bytes it has read so far through read() and its kin (rchar), files and sockets.
+    long long BytesRead() const;
 
 private:
     BenchClock::time_point started_;
