@@ -203,6 +203,18 @@ void Console::Build() {
     QTimer::singleShot(0, this, [this] { offerToContinue(); });
 }
 
+// The controls made and laid out once, and drawn once off the screen, so that the
+// first showing only puts them there: its fonts are loaded and its sizes known.
+void Console::prepareControls() {
+    if (built())
+        return;
+    makeControls();
+    ensurePolished();
+    layout()->activate();
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+    grab();
+}
+
 // The controls alone, showing the board as it is: made at the first idle moment after
 // the board's first paint, so that the first F9 finds them ready, or by Build.
 void Console::makeControls() {
@@ -522,7 +534,7 @@ bool Console::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && !built() && !controlsQueued_ &&
         watched == Form1->Widget()) {
         controlsQueued_ = true;
-        QTimer::singleShot(0, this, [this] { makeControls(); });
+        QTimer::singleShot(0, this, [this] { prepareControls(); });
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);

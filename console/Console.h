@@ -79,6 +79,7 @@ protected:
 private:
     bool built() const { return list_ != nullptr; }
     void makeControls();
+    void prepareControls();
     void buildBoard(QGridLayout* grid);
     QPushButton* teamButton(const TeamSquare& square);
     void follow();
