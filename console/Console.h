@@ -39,6 +39,7 @@ QString CellControlName(int cell);
 QString ControlNameOf(const TeamSquare& square);
 
 class CellWidget;
+class ScoreTable;
 class FolderWatch;
 
 // The quiz master's console, "Voditelj": the whole association with the board's
@@ -131,7 +132,7 @@ private:
     QMessageBox* help_ = nullptr;
     TypedMove typedMove_;
     QLabel* chosenLabel_ = nullptr;
-    QLabel* scoreTable_ = nullptr;
+    ScoreTable* scoreTable_ = nullptr;
     QLabel* eveningScore_ = nullptr;
     QTreeWidget* list_ = nullptr;
 };

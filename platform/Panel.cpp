@@ -72,8 +72,19 @@ void TPanel::SetCaption(const AnsiString& caption) {
     if (caption_ != caption) {
         caption_ = caption;
         Widget()->update();
+        describeCaption();
         Changed();
     }
+}
+
+void TPanel::SetAccessibleName(const AnsiString& name) {
+    TControl::SetAccessibleName(name);
+    describeCaption();
+}
+
+void TPanel::describeCaption() {
+    if (!AccessibleName().empty())
+        SetAccessibleDescription(caption_ == AccessibleName() ? AnsiString() : caption_);
 }
 
 void TPanel::SetColor(TColor color) {
