@@ -17,6 +17,7 @@
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
 #include "dialogs/prekid.h"
+#include "platform/Control.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -51,14 +52,26 @@ bool needsName(const QAccessibleInterface* object) {
     }
 }
 
-// What the object is, for a failure message: its role, its Qt object's name and its
-// class, and those of its parent.
-QString described(QAccessibleInterface* object) {
-    QString text = QString::number(object->role(), 16);
+// The layer's name of each control's widget ("Panel23"), for failure messages.
+using ControlNames = QHash<const QObject*, QString>;
+
+ControlNames controlNamesOf(const TForm* form) {
+    ControlNames names;
+    for (const auto& component : form->Components())
+        if (const auto* control = dynamic_cast<const TControl*>(component.get()))
+            names.insert(control->Widget(), QString::fromStdString(control->Name()));
+    return names;
+}
+
+// What the object is, for a failure message: its role, and the class and name of the
+// nearest object that has a name.
+QString described(QAccessibleInterface* object, const ControlNames& names) {
+    QString text = QStringLiteral("role 0x") + QString::number(object->role(), 16);
     for (QAccessibleInterface* at = object; at; at = at->parent()) {
         if (const QObject* qt = at->object()) {
-            text += QStringLiteral(" %1(%2)").arg(qt->metaObject()->className(), qt->objectName());
-            if (!qt->objectName().isEmpty())
+            const QString name = names.value(qt, qt->objectName());
+            text += QStringLiteral(" in %1 %2").arg(qt->metaObject()->className(), name);
+            if (!name.isEmpty())
                 break;
         }
     }
@@ -66,18 +79,18 @@ QString described(QAccessibleInterface* object) {
 }
 
 // Every shown object under the window that needs a name and has none.
-void collectUnnamed(QAccessibleInterface* object, QStringList& unnamed) {
+void collectUnnamed(QAccessibleInterface* object, const ControlNames& names, QStringList& unnamed) {
     if (!object || object->state().invisible)
         return;
     if (needsName(object) && object->text(QAccessible::Name).trimmed().isEmpty())
-        unnamed << described(object);
+        unnamed << described(object, names);
     for (int i = 0; i < object->childCount(); ++i)
-        collectUnnamed(object->child(i), unnamed);
+        collectUnnamed(object->child(i), names, unnamed);
 }
 
-QStringList unnamedControls(QWidget* window) {
+QStringList unnamedControls(QWidget* window, const ControlNames& names = {}) {
     QStringList unnamed;
-    collectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed);
+    collectUnnamed(QAccessible::queryAccessibleInterface(window), names, unnamed);
     return unnamed;
 }
 
@@ -149,17 +162,19 @@ private slots:
                                               {"duration", Form3}, {"choice", Form4},
                                               {"help", Form6},     {"exit", Form5}};
         QWidget* shown = nullptr;
+        ControlNames names;
         if (window == "console") {
             console_->show();
             shown = console_.get();
         } else {
             forms[window]->Show();
             shown = forms[window]->Widget();
+            names = controlNamesOf(forms[window]);
         }
         QTRY_VERIFY(shown->isVisible());
         // Left open: the next test starts the program afresh, and hiding the board
         // would end the application's event loops.
-        const QStringList unnamed = unnamedControls(shown);
+        const QStringList unnamed = unnamedControls(shown, names);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
     }
 
