@@ -15,5 +15,5 @@ std::string CellName(int cell);
 std::string SquareName(const TeamSquare& square);
 
 // Names every control of the board that shows no text of its own; a named cell then
-// describes its term once it is open. Called as the board is made, before Form1 is set.
+// describes its term once it is open. Called once, as the board is created.
 void NameBoardControls(TForm1& board);

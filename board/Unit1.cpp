@@ -3,8 +3,6 @@
 // The board window made from its description, its handlers bound by name.
 #include "board/Unit1.h"
 
-#include "board/AccessibleNames.h"
-
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* owner) : TForm(owner, u8"Unit1.form") {
@@ -46,5 +44,4 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, u8"Unit1.form") {
         {"SpeedButton30Click", &TForm1::SpeedButton30Click},
     });
     ScaleInFullScreen();
-    NameBoardControls(*this);
 }
