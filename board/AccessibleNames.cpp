@@ -22,6 +22,7 @@ void NameBoardControls(TForm1& board) {
     for (std::size_t i = 0; i < BoardCells.size(); ++i) {
         const std::string name = CellName(static_cast<int>(i));
         (board.*BoardCells[i].cell)->SetAccessibleName(name);
+        (board.*BoardCells[i].cell)->SetPlaceholder(BoardCells[i].placeholder);
         // The hidden cells that hold the loaded association, for a reader that lists
         // hidden objects too.
         (board.*BoardCells[i].store)->SetAccessibleName("Zapis: " + name);

@@ -82,9 +82,16 @@ void TPanel::SetAccessibleName(const AnsiString& name) {
     describeCaption();
 }
 
+void TPanel::SetPlaceholder(const AnsiString& placeholder) {
+    placeholder_ = placeholder;
+    describeCaption();
+}
+
 void TPanel::describeCaption() {
-    if (!AccessibleName().empty())
-        SetAccessibleDescription(caption_ == AccessibleName() ? AnsiString() : caption_);
+    if (AccessibleName().empty())
+        return;
+    const bool quiet = caption_ == AccessibleName() || caption_ == placeholder_;
+    SetAccessibleDescription(quiet ? AnsiString() : caption_);
 }
 
 void TPanel::SetColor(TColor color) {

@@ -8,7 +8,7 @@
 // A rectangle with a raised one-pixel bevel and a centred caption. A disabled
 // panel looks exactly like an enabled one; it only stops taking clicks. A panel with an
 // accessible name gives screen readers its caption as its description, unless the
-// caption only repeats the name (an unopened cell's placeholder).
+// caption says nothing more than the name: the name itself or the placeholder.
 class TPanel : public TControl {
 public:
     explicit TPanel(const ControlSite& site);
@@ -24,6 +24,9 @@ public:
     TNotifyEvent OnClick;
 
     void SetAccessibleName(const AnsiString& name) override;
+    // The caption the panel shows while it has nothing to tell (an unopened cell's
+    // "A"); screen readers get no description while it shows.
+    void SetPlaceholder(const AnsiString& placeholder);
     void SetProperty(const DescriptionProperty& property) override;
     bool AssignEvent(std::string_view event, const EventHandler& handler) override;
     bool HasEvent(std::string_view event) const override;
@@ -34,5 +37,6 @@ protected:
 private:
     void describeCaption();
     AnsiString caption_;
+    AnsiString placeholder_;
     TColor color_ = clBtnFace;
 };

@@ -187,6 +187,7 @@ private slots:
         QCOMPARE(descriptionOf(clue), QString()); // unopened: the caption repeats the name
         QCOMPARE(nameOf(BoardPanel(9)->Widget()), QStringLiteral("C4"));
         QCOMPARE(nameOf(BoardPanel(17)->Widget()), QStringLiteral("Resenje kolone A"));
+        QCOMPARE(descriptionOf(BoardPanel(17)->Widget()), QString()); // its placeholder "A"
         QCOMPARE(nameOf(BoardPanel(21)->Widget()), QStringLiteral("Konacno resenje"));
         QCOMPARE(nameOf(BoardPanel(23)->Widget()), QStringLiteral("Plavi: kolona A"));
         QCOMPARE(nameOf(BoardPanel(25)->Widget()), QStringLiteral("Plavi: kolona C"));
@@ -203,6 +204,10 @@ private slots:
         BoardPanel(23)->Click(); // the column's solution shows
         QCOMPARE(descriptionOf(BoardPanel(17)->Widget()), QString::fromLatin1(caption(17)));
         QVERIFY(!descriptionOf(BoardPanel(17)->Widget()).isEmpty());
+
+        ResetBoard(); // the placeholders are back, and say nothing more than the names
+        QCOMPARE(descriptionOf(clue), QString());
+        QCOMPARE(descriptionOf(BoardPanel(17)->Widget()), QString());
     }
 
     // A box of a dialog that made its widget only when shown keeps the name it was given.
