@@ -16,10 +16,14 @@ constexpr std::array<Team, 2> rowTeams = {Team::Blue, Team::Red};
 } // namespace
 
 ScoreTable::ScoreTable() : QTableWidget(2, 5) {
-    setHorizontalHeaderLabels({QStringLiteral("Ekipa"), QStringLiteral("Kolone (igra)"),
-                               QStringLiteral("Konacno (igra)"), QStringLiteral("Pobede (vece)"),
-                               QStringLiteral("Kolone (vece)")});
+    // Two lines a heading keep the table as narrow as the score it shows.
+    setHorizontalHeaderLabels({QStringLiteral("Ekipa"), QStringLiteral("kolone\nigra"),
+                               QStringLiteral("konacno\nigra"), QStringLiteral("pobede\nvece"),
+                               QStringLiteral("kolone\nvece")});
     verticalHeader()->hide();
+    QFont headings = horizontalHeader()->font();
+    headings.setPixelSize(12);
+    horizontalHeader()->setFont(headings);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(NoSelection);
     setFocusPolicy(Qt::NoFocus);
@@ -63,6 +67,10 @@ void ScoreTable::Show(const BoardSnapshot& board, const EveningScore& evening) {
     }
     resizeColumnsToContents();
     resizeRowsToContents();
+    // Exactly as large as its cells: the layout would otherwise keep the default widths.
+    setFixedSize(horizontalHeader()->length() + 2 * frameWidth(),
+                 horizontalHeader()->sizeHint().height() + verticalHeader()->length() +
+                     2 * frameWidth());
 }
 
 QString ScoreTable::CellText(int row, int column) const {
