@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's shell: window mode, activation, paint, the keyboard commands and the ways out.
+#include "board/AccessibleNames.h"
 #include "board/GameState.h"
 #include "board/Unit1.h"
 #include "dialogs/Unit2.h"
@@ -71,6 +72,7 @@ void chooseAssociation() {
 } // namespace
 
 void TForm1::FormCreate(TObject*) {
+    NameBoardControls(*this);
     Application->OnDeactivate = [this](TObject* sender) { AppDeactivate(sender); };
     Application->OnActivate = [this](TObject* sender) { AppActivate(sender); };
 }

@@ -35,6 +35,7 @@ void CellWidget::SetState(const CellState& state) {
         return;
     const bool enabledChanged = state.enabled != state_.enabled;
     state_ = state;
+    setAccessibleDescription(state_.term); // the cell's name is its place on the board
     if (onClick_ && enabledChanged) {
         setEnabled(state_.enabled);
         setCursor(state_.enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);

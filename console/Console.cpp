@@ -3,14 +3,17 @@
 // The quiz master's console (F9), a second window that follows and plays the board.
 #include "console/Console.h"
 
+#include "board/AccessibleNames.h"
 #include "board/Cells.h"
 #include "board/GameState.h"
+#include "console/About.h"
 #include "console/Ask.h"
 #include "console/CellWidget.h"
 #include "console/ConsolePlace.h"
 #include "console/EveningExport.h"
 #include "console/FolderWatch.h"
 #include "console/HelpText.h"
+#include "console/ScoreTable.h"
 #include "console/SetButtons.h"
 #include "console/SetTransfer.h"
 #include "console/TimeText.h"
@@ -234,6 +237,7 @@ void Console::makeControls() {
 
     list_ = new QTreeWidget;
     list_->setObjectName(QStringLiteral("associations"));
+    list_->setAccessibleName(QStringLiteral("Asocijacije"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
@@ -283,6 +287,7 @@ void Console::buildBoard(QGridLayout* grid) {
         auto* cell = new CellWidget;
         cell->setFont(cellFont);
         cell->setObjectName(CellControlName(static_cast<int>(i)));
+        cell->setAccessibleName(QString::fromLatin1(CellName(static_cast<int>(i))));
         if (static_cast<int>(i) < ClueCellCount) {
             TPanel* panel = BoardCells[i].Cell();
             cell->SetOnClick([panel] { panel->Click(); });
@@ -322,10 +327,10 @@ void Console::buildBoard(QGridLayout* grid) {
     // The score of this game and of the evening in one table, above the count of
     // games and the control that starts the evening's count again.
     auto* score = new QVBoxLayout;
-    scoreTable_ = new QLabel;
+    scoreTable_ = new ScoreTable;
     scoreTable_->setObjectName(QStringLiteral("score"));
+    scoreTable_->setAccessibleName(QStringLiteral("Rezultat"));
     scoreTable_->setFont(pixelFont(19));
-    scoreTable_->setAlignment(Qt::AlignCenter);
     auto* evening = new QHBoxLayout;
     eveningScore_ = new QLabel;
     eveningScore_->setObjectName(QStringLiteral("score:evening"));
@@ -360,7 +365,7 @@ void Console::buildBoard(QGridLayout* grid) {
     evening->addSpacing(12);
     evening->addWidget(reset);
     evening->addStretch();
-    score->addWidget(scoreTable_);
+    score->addWidget(scoreTable_, 0, Qt::AlignHCenter);
     score->addLayout(evening);
     grid->addLayout(score, 0, middle, 4, 1);
 
@@ -375,6 +380,7 @@ void Console::buildBoard(QGridLayout* grid) {
     time_->setAlignment(Qt::AlignCenter);
     start_ = new QPushButton(QStringLiteral("START (F5)"));
     start_->setObjectName(QStringLiteral("start"));
+    start_->setAccessibleName(QStringLiteral("START"));
     start_->setFont(pixelFont(24, true));
     start_->setFocusPolicy(Qt::NoFocus);
     start_->setStyleSheet(QStringLiteral("QPushButton { background: #1e8c1e; color: white; border: "
@@ -393,6 +399,10 @@ void Console::buildBoard(QGridLayout* grid) {
     help->setObjectName(QStringLiteral("help"));
     help->setFocusPolicy(Qt::NoFocus);
     connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
+    auto* about = new QPushButton(QStringLiteral("O programu"));
+    about->setObjectName(QStringLiteral("about"));
+    about->setFocusPolicy(Qt::NoFocus);
+    connect(about, &QPushButton::clicked, this, [this] { ShowAbout(this); });
     typed_ = new QLabel;
     typed_->setObjectName(QStringLiteral("typed"));
     typed_->setAlignment(Qt::AlignCenter);
@@ -400,6 +410,7 @@ void Console::buildBoard(QGridLayout* grid) {
     buttons->addStretch();
     buttons->addWidget(setDuration);
     buttons->addWidget(help);
+    buttons->addWidget(about);
     buttons->addStretch();
     clock->addWidget(phase_);
     clock->addWidget(time_);
@@ -416,12 +427,9 @@ void Console::buildBoard(QGridLayout* grid) {
 QPushButton* Console::teamButton(const TeamSquare& square) {
     auto* button = new QPushButton;
     button->setObjectName(ControlNameOf(square));
-    const QString award = square.award == FinalSolution
-                              ? QStringLiteral("konacno resenje")
-                              : QStringLiteral("kolona ") + QChar(ColumnLetters[square.award]);
-    button->setToolTip(
-        (square.team == Team::Blue ? QStringLiteral("Plavi: ") : QStringLiteral("Crveni: ")) +
-        award);
+    const QString name = QString::fromLatin1(SquareName(square));
+    button->setToolTip(name);
+    button->setAccessibleName(name);
     button->setStyleSheet(teamStyle(square.team == Team::Blue ? blueTeam : redTeam));
     button->setFocusPolicy(Qt::NoFocus);
     const int side = cells_[0]->sizeHint().height();
@@ -707,32 +715,7 @@ void Console::showBoard() {
 void Console::showScore() {
     if (!built())
         return;
-    int blue = 0;
-    int red = 0;
-    for (Team team : board_.columnWinners) {
-        blue += team == Team::Blue;
-        red += team == Team::Red;
-    }
-    const auto mark = [this](Team team) {
-        return board_.finalWinner == team ? QStringLiteral("&#10004;") : QStringLiteral("&ndash;");
-    };
-    const auto cell = [](int count) {
-        return QStringLiteral("<td align=center>%1</td>").arg(count);
-    };
-    const auto row = [&](Team team, const char* style, const char* name) {
-        return QStringLiteral("<tr><td style='%1'>&nbsp;%2&nbsp;</td>").arg(style, name) +
-               cell(team == Team::Blue ? blue : red) +
-               QStringLiteral("<td align=center>%1</td>").arg(mark(team)) +
-               cell(evening_.FinalsWon(team)) + cell(evening_.ColumnsWon(team)) +
-               QStringLiteral("</tr>");
-    };
-    scoreTable_->setText(
-        QStringLiteral("<table cellpadding=3 cellspacing=0>"
-                       "<tr><th></th><th colspan=2>ova igra</th><th colspan=2>vece</th></tr>"
-                       "<tr><th></th><th>kolone</th><th>konacno</th><th>pobede</th>"
-                       "<th>kolone</th></tr>") +
-        row(Team::Blue, "background:#00ffff", "Plavi") +
-        row(Team::Red, "background:#ff0000;color:white", "Crveni") + QStringLiteral("</table>"));
+    scoreTable_->Show(board_, evening_);
     eveningScore_->setText(QStringLiteral("Odigrano igara: <b>%1</b>").arg(evening_.GamesPlayed()) +
                            (recordProblem_.isEmpty()
                                 ? QString()

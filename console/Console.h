@@ -39,6 +39,7 @@ QString CellControlName(int cell);
 QString ControlNameOf(const TeamSquare& square);
 
 class CellWidget;
+class ScoreTable;
 class FolderWatch;
 
 // The quiz master's console, "Voditelj": the whole association with the board's
@@ -139,7 +140,7 @@ private:
     TypedMove typedMove_;
     QString typedNumber_; // digits typed before any letter: an association's number
     QLabel* chosenLabel_ = nullptr;
-    QLabel* scoreTable_ = nullptr;
+    ScoreTable* scoreTable_ = nullptr;
     QLabel* eveningScore_ = nullptr;
     QTreeWidget* list_ = nullptr;
 };

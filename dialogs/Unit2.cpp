@@ -24,6 +24,13 @@ TForm2::TForm2(TComponent* owner) : TForm(owner, u8"Unit2.form") {
         {"Button2Click", &TForm2::Button2Click},
         {"Button3Click", &TForm2::Button3Click},
     });
+    // For screen readers: each term box by the name of the term it holds, the two
+    // number boxes by the labels before them.
+    const auto boxes = TermBoxes();
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        boxes[k]->SetAccessibleName(AnsiString(store::RecordNames[k]));
+    Edit22->SetAccessibleName(Label1->Caption());
+    Edit25->SetAccessibleName(Label2->Caption());
 }
 
 std::array<TEdit*, 21> TForm2::TermBoxes() const {

@@ -10,6 +10,7 @@ TForm5::TForm5(TComponent* owner) : TForm(owner, u8"prekid.form") {
         {"BitBtn1Click", &TForm5::BitBtn1Click},
         {"BitBtn2Click", &TForm5::BitBtn2Click},
     });
+    Image1->SetAccessibleName("Slika pozdrava"); // for screen readers
 }
 
 void TForm5::BitBtn1Click(TObject*) {

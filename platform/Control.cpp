@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The common ground of the visible controls: bounds, visibility, font, hint, focus.
+// The common ground of the visible controls: bounds, visibility, font, hint, focus and
+// what a screen reader calls them.
 #include "platform/Control.h"
 
 #include "platform/PropertyValues.h"
@@ -32,6 +33,10 @@ void TControl::AttachWidget(std::unique_ptr<QWidget> widget) {
         SetHint(hint_);
     if (cursor_ != crDefault)
         SetCursor(cursor_);
+    if (!accessibleName_.empty())
+        widget_->setAccessibleName(ToQString(accessibleName_));
+    if (!accessibleDescription_.empty())
+        SetAccessibleDescription(accessibleDescription_);
     widget_->setVisible(visible_);
 }
 
@@ -119,6 +124,18 @@ void TControl::SetCursor(TCursor cursor) {
     cursor_ = cursor;
     if (widget_)
         widget_->setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TControl::SetAccessibleName(const AnsiString& name) {
+    accessibleName_ = name;
+    if (widget_)
+        widget_->setAccessibleName(ToQString(name));
+}
+
+void TControl::SetAccessibleDescription(const AnsiString& description) {
+    accessibleDescription_ = description;
+    if (widget_)
+        widget_->setAccessibleDescription(ToQString(description));
 }
 
 void TControl::SetFocus() {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The common ground of the visible controls: bounds, visibility, font, hint, focus.
+// The common ground of the visible controls: bounds, visibility, font, hint, focus and
+// what a screen reader calls them.
 #pragma once
 
 #include "platform/Color.h"
@@ -60,6 +61,14 @@ public:
     void SetCursor(TCursor cursor);
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
+
+    // What a screen reader calls the control ("A1", "Plavi: kolona A") and what it
+    // reads after the name (an opened cell's term). Kept here and given to the widget
+    // whenever it exists, as some controls make theirs only when their form is shown.
+    const AnsiString& AccessibleName() const { return accessibleName_; }
+    virtual void SetAccessibleName(const AnsiString& name);
+    const AnsiString& AccessibleDescription() const { return accessibleDescription_; }
+    void SetAccessibleDescription(const AnsiString& description);
 
     // Raised after a real change of the enabled state, the font or, for controls that
     // have them, the caption or the colour; lets another window follow the control.
@@ -127,4 +136,6 @@ private:
     bool showHint_ = false;
     TCursor cursor_ = crDefault;
     int tabOrder_ = -1;
+    AnsiString accessibleName_;
+    AnsiString accessibleDescription_;
 };

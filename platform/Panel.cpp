@@ -72,8 +72,26 @@ void TPanel::SetCaption(const AnsiString& caption) {
     if (caption_ != caption) {
         caption_ = caption;
         Widget()->update();
+        describeCaption();
         Changed();
     }
+}
+
+void TPanel::SetAccessibleName(const AnsiString& name) {
+    TControl::SetAccessibleName(name);
+    describeCaption();
+}
+
+void TPanel::SetPlaceholder(const AnsiString& placeholder) {
+    placeholder_ = placeholder;
+    describeCaption();
+}
+
+void TPanel::describeCaption() {
+    if (AccessibleName().empty())
+        return;
+    const bool quiet = caption_ == AccessibleName() || caption_ == placeholder_;
+    SetAccessibleDescription(quiet ? AnsiString() : caption_);
 }
 
 void TPanel::SetColor(TColor color) {

@@ -6,7 +6,9 @@
 #include "platform/Control.h"
 
 // A rectangle with a raised one-pixel bevel and a centred caption. A disabled
-// panel looks exactly like an enabled one; it only stops taking clicks.
+// panel looks exactly like an enabled one; it only stops taking clicks. A panel with an
+// accessible name gives screen readers its caption as its description, unless the
+// caption says nothing more than the name: the name itself or the placeholder.
 class TPanel : public TControl {
 public:
     explicit TPanel(const ControlSite& site);
@@ -21,6 +23,10 @@ public:
     // Raised when the mouse is pressed and released over an enabled panel.
     TNotifyEvent OnClick;
 
+    void SetAccessibleName(const AnsiString& name) override;
+    // The caption the panel shows while it has nothing to tell (an unopened cell's
+    // "A"); screen readers get no description while it shows.
+    void SetPlaceholder(const AnsiString& placeholder);
     void SetProperty(const DescriptionProperty& property) override;
     bool AssignEvent(std::string_view event, const EventHandler& handler) override;
     bool HasEvent(std::string_view event) const override;
@@ -29,6 +35,8 @@ protected:
     void ApplyEnabled() override;
 
 private:
+    void describeCaption();
     AnsiString caption_;
+    AnsiString placeholder_;
     TColor color_ = clBtnFace;
 };

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The score of this game and of the evening as a table a screen reader can walk.
+#include "console/ScoreTable.h"
+
+#include <QHeaderView>
+
+#include <array>
+
+namespace console {
+
+namespace {
+
+constexpr std::array<Team, 2> rowTeams = {Team::Blue, Team::Red};
+
+} // namespace
+
+ScoreTable::ScoreTable() : QTableWidget(2, 5) {
+    // Two lines a heading keep the table as narrow as the score it shows.
+    setHorizontalHeaderLabels({QStringLiteral("Ekipa"), QStringLiteral("kolone\nigra"),
+                               QStringLiteral("konacno\nigra"), QStringLiteral("pobede\nvece"),
+                               QStringLiteral("kolone\nvece")});
+    verticalHeader()->hide();
+    QFont headings = horizontalHeader()->font();
+    headings.setPixelSize(12);
+    horizontalHeader()->setFont(headings);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setShowGrid(false);
+    setFrameShape(NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizeAdjustPolicy(AdjustToContents);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // On the window's own background, as the rest of the console's text.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    setPalette(colours);
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            setItem(row, column, item);
+        }
+    }
+    const auto paint = [this](int row, const char* name, QColor background, QColor text) {
+        item(row, 0)->setText(QString::fromLatin1(name));
+        item(row, 0)->setBackground(background);
+        item(row, 0)->setForeground(text);
+    };
+    paint(0, "Plavi", QColor(0x00, 0xff, 0xff), Qt::black);
+    paint(1, "Crveni", QColor(0xff, 0x00, 0x00), Qt::white);
+}
+
+void ScoreTable::Show(const BoardSnapshot& board, const EveningScore& evening) {
+    for (int row = 0; row < rowCount(); ++row) {
+        const Team team = rowTeams[std::size_t(row)];
+        int columns = 0;
+        for (Team winner : board.columnWinners)
+            columns += winner == team;
+        item(row, 1)->setText(QString::number(columns));
+        item(row, 2)->setText(board.finalWinner == team ? QStringLiteral("\u2714")
+                                                        : QStringLiteral("\u2013"));
+        item(row, 3)->setText(QString::number(evening.FinalsWon(team)));
+        item(row, 4)->setText(QString::number(evening.ColumnsWon(team)));
+    }
+    resizeColumnsToContents();
+    resizeRowsToContents();
+    // Exactly as large as its cells: the layout would otherwise keep the default widths.
+    setFixedSize(horizontalHeader()->length() + 2 * frameWidth(),
+                 horizontalHeader()->sizeHint().height() + verticalHeader()->length() +
+                     2 * frameWidth());
+}
+
+QString ScoreTable::CellText(int row, int column) const {
+    return item(row, column)->text();
+}
+
+} // namespace console
