@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace console {
@@ -788,9 +789,11 @@ void Console::widenColumnsFor(const QTreeWidgetItem* item) {
         return;
     const QFontMetrics metrics(item->font(0));
     QHeaderView* header = list_->header();
+    const QFontMetrics headerMetrics(header->font());
     for (int c = 0; c + 1 < list_->columnCount(); ++c) {
-        const int wanted =
-            metrics.horizontalAdvance(item->text(c)) + 3 * metrics.averageCharWidth();
+        const int wanted = std::max(metrics.horizontalAdvance(item->text(c)),
+                                    headerMetrics.horizontalAdvance(list_->headerItem()->text(c))) +
+                           3 * metrics.averageCharWidth();
         if (wanted > header->sectionSize(c))
             header->resizeSection(c, wanted);
     }
