@@ -49,12 +49,7 @@ std::optional<Place> OnExistingScreen(const Place& place) {
     });
     if (found == screens.end())
         return std::nullopt;
-    const QRect room = (*found)->availableGeometry();
-    QRect geometry(place.geometry.topLeft(), place.geometry.size().boundedTo(room.size()));
-    geometry.moveLeft(
-        std::clamp(geometry.left(), room.left(), room.right() + 1 - geometry.width()));
-    geometry.moveTop(std::clamp(geometry.top(), room.top(), room.bottom() + 1 - geometry.height()));
-    return Place{place.screen, geometry};
+    return Place{place.screen, FitWithin(place.geometry, (*found)->availableGeometry())};
 }
 
 } // namespace console

@@ -43,6 +43,14 @@ QRect GeometryOn(const QScreen* screen, QSize wanted) {
     return geometry;
 }
 
+QRect FitWithin(const QRect& rect, const QRect& room) {
+    const QSize size = rect.size().boundedTo(room.size());
+    const int left =
+        std::clamp(rect.left(), room.left(), room.left() + room.width() - size.width());
+    const int top = std::clamp(rect.top(), room.top(), room.top() + room.height() - size.height());
+    return {QPoint(left, top), size};
+}
+
 void KeepOnScreens(QWidget* window) {
     const QRect frame = window->frameGeometry();
     QScreen* best = QGuiApplication::primaryScreen();
@@ -59,16 +67,11 @@ void KeepOnScreens(QWidget* window) {
     const QRect room = best->availableGeometry();
     if (room.contains(frame))
         return;
+    // The frame is the window manager's; only the client area is ours to size.
     const QSize frameExtra = frame.size() - window->geometry().size();
-    const QSize client = window->geometry().size().boundedTo(room.size() - frameExtra);
-    const QSize outer = client + frameExtra;
-    // A window that cannot shrink enough keeps its top left corner on the screen.
-    const int left =
-        std::max(room.left(), std::min(frame.left(), room.left() + room.width() - outer.width()));
-    const int top =
-        std::max(room.top(), std::min(frame.top(), room.top() + room.height() - outer.height()));
-    window->resize(client);
-    window->move(left, top);
+    const QRect fitted = FitWithin(frame, room);
+    window->resize(fitted.size() - frameExtra);
+    window->move(fitted.topLeft());
 }
 
 } // namespace console

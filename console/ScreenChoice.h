@@ -26,6 +26,9 @@ QScreen* ScreenForConsole(const QScreen* boardScreen, const Place* last);
 // for, in the middle of the screen.
 QRect GeometryOn(const QScreen* screen, QSize wanted);
 
+// The rectangle moved, and shrunk where it is larger, so that it lies within room.
+QRect FitWithin(const QRect& rect, const QRect& room);
+
 // Moves a shown top-level window, frame and all, wholly onto the screen that holds most
 // of it (the primary one when none does), shrinking it where it is larger.
 void KeepOnScreens(QWidget* window);

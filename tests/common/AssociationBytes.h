@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Association files built by hand, byte for byte, for the tests.
 #pragma once
 
 // Association files built by hand, byte for byte, for the tests of the store, the

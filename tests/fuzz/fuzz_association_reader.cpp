@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Fuzzes the association reader with any bytes at all.
 #include "store/AssociationReader.h"
 
 #include <cstddef>

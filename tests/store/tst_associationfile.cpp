@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The association store: names, records, reading, and the safe save under every failure.
 #include "AssociationBytes.h"
 #include "store/AssociationReader.h"
 #include "store/AssociationWriter.h"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Zazezovovad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every source file of the program says its job in the comment line right after its
+# Every source file of the program, its tests and benchmarks says its job in the comment line right after its
 # licence lines; prints the files that do not.
 # Usage: file_jobs.sh SOURCE_ROOT
 set -euo pipefail
@@ -17,7 +17,7 @@ while IFS= read -r -d '' file; do
         echo "no line saying its job after the licence lines: $file"
         missing=$((missing + 1))
     fi
-done < <(find app board companion console dialogs platform store bench \
+done < <(find app board companion console dialogs platform store bench tests \
     -type f \( -name '*.cpp' -o -name '*.h' \) -print0 2>/dev/null | sort -z)
 
 echo "$checked files checked, $missing without a line saying its job"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board as the game tests see it: a fresh start, its notation, the moves they play.
 #pragma once
 
 // The board as the game tests see it: a settled fresh start, START and ticks by hand, a

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The widget tests' shared fixture: a fresh program, modal answers, pixels, keys.
 #pragma once
 
 // Shared by the widget tests: they run on Qt's offscreen platform, with the

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The association editor (F8): writing, reading and its failures.
 #include "Fixture.h"
 
 #include "dialogs/Unit2.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The windowing layer on its own: forms, controls, keys and placement from inline descriptions.
 #include "Fixture.h"
 
 #include "platform/Application.h"
