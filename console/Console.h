@@ -69,8 +69,6 @@ public:
     const BoardSnapshot& Board() const { return board_; }
     const EveningScore& Evening() const { return evening_; }
     const std::vector<AssociationEntry>& Associations() const { return folder_.Entries(); }
-    // True while files of the folder wait to be read into the list.
-    bool ReadingFolder() const { return !pendingOrder_.empty(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

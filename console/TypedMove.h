@@ -26,7 +26,6 @@ public:
     Move Type(QChar key);
     // What has been typed of the next move.
     QString Pending() const { return first_.isNull() ? QString() : QString(first_); }
-    void Clear() { first_ = QChar(); }
 
 private:
     QChar first_;

@@ -29,6 +29,8 @@ trap 'ended=$?; purge || true; (exit "$ended"); e2e_cleanup' EXIT
 
 e2e_log "autopkgtest $(basename "$dsc") $(basename "$deb") (log: $E2E_ARTIFACT_DIR/autopkgtest.log)"
 status=0
+# autopkgtest refuses an output folder that is not empty: an earlier run's goes first.
+rm -rf "$E2E_ARTIFACT_DIR/autopkgtest"
 autopkgtest --output-dir "$E2E_ARTIFACT_DIR/autopkgtest" "$dsc" "$deb" -- null \
     >"$E2E_ARTIFACT_DIR/autopkgtest.log" 2>&1 || status=$?
 ((status == 0)) || e2e_fail "autopkgtest ended with status $status: $(tail -n 30 "$E2E_ARTIFACT_DIR/autopkgtest.log")"
