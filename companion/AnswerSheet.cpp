@@ -19,9 +19,9 @@ namespace {
 // Sizes in millimetres on the page, within its margins.
 constexpr double Margin = 15;
 constexpr double TitleHeight = 11;
-constexpr double CellWidth = 62;
+constexpr double CellWidthMm = 62;
 constexpr double FinalWidth = 84;
-constexpr double StepWidth = 5;
+constexpr double StepWidthMm = 5;
 constexpr double LabelWidth = 9;
 constexpr int AssociationsPerPage = 2;
 
@@ -44,8 +44,8 @@ public:
         const double rowPitch = (area.height() - Mm(TitleHeight)) / BoardRows;
         for (std::size_t k = 0; k < association.terms.size(); ++k) {
             const BoardPlace& place = BoardPlaces[k];
-            const double width = place.side == Side::Centre ? Mm(FinalWidth) : Mm(CellWidth);
-            const double inset = Mm(StepWidth) * place.step;
+            const double width = place.side == Side::Centre ? Mm(FinalWidth) : Mm(CellWidthMm);
+            const double inset = Mm(StepWidthMm) * place.step;
             const double left = place.side == Side::Left    ? area.left() + inset
                                 : place.side == Side::Right ? area.right() - inset - width
                                                             : area.center().x() - width / 2;

@@ -17,6 +17,7 @@
 #include "console/SetButtons.h"
 #include "console/SetTransfer.h"
 #include "console/TimeText.h"
+#include "platform/Application.h"
 #include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
 
@@ -30,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -133,6 +135,7 @@ Console::Console() {
     });
     qApp->installEventFilter(this);
     follow();
+    queuePreparation();
     readPending_.setSingleShot(true);
     readPending_.setInterval(0);
     connect(&readPending_, &QTimer::timeout, this, [this] { readSomePending(); });
@@ -207,20 +210,34 @@ void Console::Build() {
     QTimer::singleShot(0, this, [this] { offerToContinue(); });
 }
 
-// The controls made and laid out once, and drawn once off the screen, so that the
-// first showing only puts them there: its fonts are loaded and its sizes known.
-void Console::prepareControls() {
-    if (built())
-        return;
-    makeControls();
+// The controls made, laid out and drawn once off the screen while the program waits
+// after the board's first paint, so that the first showing only puts them there: its
+// fonts are loaded and its sizes known. Each step is a piece of its own, so that a key
+// pressed meanwhile waits for one piece at most; a console shown before then has no
+// need of the rest.
+void Console::queuePreparation() {
+    const QPointer<Console> self(this);
+    for (void (Console::*step)() :
+         {&Console::makeControls, &Console::layOutControls, &Console::drawOffScreen}) {
+        Application->WhenIdle([self, step] {
+            if (self && !self->isVisible())
+                (self.data()->*step)();
+        });
+    }
+}
+
+void Console::layOutControls() {
     ensurePolished();
     layout()->activate();
     resize(sizeHint().expandedTo(minimumSizeHint()));
+}
+
+void Console::drawOffScreen() {
     grab();
 }
 
-// The controls alone, showing the board as it is: made at the first idle moment after
-// the board's first paint, so that the first F9 finds them ready, or by Build.
+// The controls alone, showing the board as it is: made while the program waits after
+// the board's first paint (see queuePreparation), or by Build.
 void Console::makeControls() {
     if (built())
         return;
@@ -540,11 +557,6 @@ void Console::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Console::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && !built() && !controlsQueued_ &&
-        watched == Form1->Widget()) {
-        controlsQueued_ = true;
-        QTimer::singleShot(0, this, [this] { prepareControls(); });
-    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F9)

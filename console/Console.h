@@ -78,7 +78,9 @@ protected:
 private:
     bool built() const { return list_ != nullptr; }
     void makeControls();
-    void prepareControls();
+    void queuePreparation();
+    void layOutControls();
+    void drawOffScreen();
     void buildBoard(QGridLayout* grid);
     QPushButton* teamButton(const TeamSquare& square);
     void follow();
@@ -120,7 +122,6 @@ private:
     QString recordProblem_; // why the journal could not be written, if it could not
     std::optional<Place> last_;
     bool placeLoaded_ = false;
-    bool controlsQueued_ = false;
 
     std::array<CellWidget*, 21> cells_{};
     struct TeamButton {

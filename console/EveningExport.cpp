@@ -35,7 +35,7 @@ QByteArray csvRow(const QStringList& fields) {
     return quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
 }
 
-QString timeText(const QDateTime& time) {
+QString timeToTheSecond(const QDateTime& time) {
     return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
 }
 
@@ -69,9 +69,9 @@ QByteArray EveningCsv(const std::vector<GameRecord>& games) {
                 "pobednik", "kolone plavi", "kolone crveni", "pobede plavi", "pobede crveni"});
     int index = 0;
     for (const GameRecord& game : games) {
-        QStringList row{QString::number(++index), game.number,
-                        game.finalSolution,       timeText(game.start),
-                        timeText(game.end),       QString::number(game.secondsPlayed)};
+        QStringList row{QString::number(++index),  game.number,
+                        game.finalSolution,        timeToTheSecond(game.start),
+                        timeToTheSecond(game.end), QString::number(game.secondsPlayed)};
         for (Team team : game.columns)
             row.append(TeamWord(team));
         row << TeamWord(game.finalWinner) << QString::number(columnsOf(game, Team::Blue))

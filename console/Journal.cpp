@@ -38,7 +38,7 @@ const QString carriedKey = QStringLiteral("preneto");
 const QString correctionKey = QStringLiteral("ispravka");
 
 // Local time with its offset from UTC, to the millisecond.
-QString timeText(const QDateTime& time) {
+QString timeToTheMillisecond(const QDateTime& time) {
     return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs);
 }
 
@@ -49,8 +49,8 @@ QByteArray lineOf(const GameRecord& game) {
     QJsonObject line{
         {numberKey, game.number},
         {finalKey, game.finalSolution},
-        {startKey, timeText(game.start)},
-        {endKey, timeText(game.end)},
+        {startKey, timeToTheMillisecond(game.start)},
+        {endKey, timeToTheMillisecond(game.end)},
         {secondsKey, game.secondsPlayed},
         {columnsKey, columns},
         {winnerKey, TeamWord(game.finalWinner)},
@@ -111,7 +111,7 @@ QString Journal::Append(const GameRecord& game) {
 }
 
 QString Journal::StartNewEvening(int carriedGames) {
-    QJsonObject line{{newEveningKey, timeText(QDateTime::currentDateTime())}};
+    QJsonObject line{{newEveningKey, timeToTheMillisecond(QDateTime::currentDateTime())}};
     if (carriedGames > 0)
         line.insert(carriedKey, carriedGames);
     return appendLine(QJsonDocument(line).toJson(QJsonDocument::Compact));

@@ -5,6 +5,7 @@
 
 #include "platform/Form.h"
 #include "platform/Forms.h"
+#include "platform/IdleWork.h"
 #include "platform/KeyRouting.h"
 #include "platform/MessageBox.h"
 #include "platform/QtBridge.h"
@@ -12,36 +13,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPointer>
 #include <QSessionManager>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
 TApplication* Application = nullptr;
-
-namespace {
-
-// Calls back once the watched window has been painted for the first time and the
-// program is idle again.
-class AfterFirstPaint : public QObject {
-public:
-    explicit AfterFirstPaint(std::function<void()> then) : then_(std::move(then)) {}
-    void Watch(QWidget* window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, then_);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> then_;
-};
-
-} // namespace
 
 // Qt is given no argument of the command line, so none of its own options ("-reverse",
 // "-style", ...) acts on the program; it keeps these for the application's life.
@@ -51,9 +29,10 @@ struct TApplication::Private {
     int argc = 1;
     QApplication app{argc, argv};
     KeyRouter keys;
-    // The other forms measure their text once the main form is on the screen, so
-    // that their first showing costs no more than it would have.
-    std::unique_ptr<AfterFirstPaint> prepareOtherForms;
+    // The other forms make their controls and measure their text once the main form
+    // is on the screen, a form at a time, so that their first showing costs no more
+    // than it would have and a key pressed meanwhile waits for one form at most.
+    IdleWork idleWork;
 };
 
 TApplication::TApplication() : TComponent(nullptr), d_(std::make_unique<Private>()) {
@@ -64,12 +43,15 @@ TApplication::TApplication() : TComponent(nullptr), d_(std::make_unique<Private>
     title_ = FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     QCoreApplication::setApplicationName(ToQString(title_));
     // Docks and Wayland match the windows to the menu entry by the desktop file's name;
-    // the window manager shows the icon at the sizes the game's resources hold.
+    // the window manager shows the icon at the sizes the game's resources hold. Reading
+    // the pictures sets up Qt's image plugins, which the first window need not wait for.
     QGuiApplication::setDesktopFileName(QStringLiteral("zazezovovad"));
-    QIcon icon;
-    for (int size : {48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/zazezovovad-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    d_->idleWork.Add([] {
+        QIcon icon;
+        for (int size : {48, 64, 128})
+            icon.addFile(QStringLiteral(":/icons/zazezovovad-%1.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
+    });
     SetExceptionReport([this](const Exception& error) { ShowException(error); });
 
     // The desktop tells of activation changes while it is still switching between
@@ -116,13 +98,20 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
         // A program whose forms are built anew starts inactive, like a new process.
         QMetaObject::invokeMethod(
             &d_->app, [this] { activationChanged(); }, Qt::QueuedConnection);
-        d_->prepareOtherForms = std::make_unique<AfterFirstPaint>([this] {
-            for (const auto& form : forms_)
-                form->PrepareControls();
+        d_->idleWork.StartAfterFirstPaint(created->Widget());
+    } else {
+        // A form destroyed before its turn (tests build the windows afresh) takes its
+        // window with it.
+        d_->idleWork.Add([created, window = QPointer<QWidget>(created->Widget())] {
+            if (window)
+                created->PrepareControls();
         });
-        d_->prepareOtherForms->Watch(created->Widget());
     }
     created->FinishCreation();
+}
+
+void TApplication::WhenIdle(std::function<void()> piece) {
+    d_->idleWork.Add(std::move(piece));
 }
 
 void TApplication::Run() {
@@ -135,7 +124,6 @@ void TApplication::Terminate() {
 }
 
 void TApplication::DestroyForms() {
-    d_->prepareOtherForms.reset();
     // Later forms first: none of them outlives the main form.
     while (!forms_.empty())
         forms_.pop_back();

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/SysUtils.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     void Terminate();
 
     TForm* MainForm() const;
+    // Leaves a piece of work for the moments the program waits, once the main form
+    // is painted: the other forms' preparation comes first, then the pieces in the
+    // order given, one at a time. A piece that may outlive what it works on checks
+    // that it is still there.
+    void WhenIdle(std::function<void()> piece);
     // The program file's name without its extension; it captions every message box.
     const AnsiString& Title() const { return title_; }
 

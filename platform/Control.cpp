@@ -10,7 +10,8 @@
 #include <QWidget>
 
 TControl::TControl(const ControlSite& site)
-    : TComponent(site.owner), window_(site.window), font_(*site.font), loading_(site.loading) {
+    : TComponent(site.owner), window_(site.window), host_(site.host), font_(*site.font),
+      loading_(site.loading) {
     font_.OnChange = [this] {
         if (!loading_)
             ApplyFont();
@@ -38,6 +39,17 @@ void TControl::AttachWidget(std::unique_ptr<QWidget> widget) {
     if (!accessibleDescription_.empty())
         SetAccessibleDescription(accessibleDescription_);
     widget_->setVisible(visible_);
+    if (formRealized())
+        host_->OrderTabs();
+}
+
+bool TControl::formRealized() const {
+    return host_ && host_->ControlsRealized();
+}
+
+QWidget* TControl::TabStop() const {
+    QWidget* widget = widget_.get();
+    return widget && (widget->focusPolicy() & Qt::TabFocus) ? widget : nullptr;
 }
 
 bool TControl::FormShown() const {
@@ -70,6 +82,8 @@ void TControl::SetPlacement(const Placement& placement) {
 
 void TControl::SetVisible(bool visible) {
     visible_ = visible;
+    if (!widget_ && visible && formRealized())
+        realize();
     if (widget_)
         widget_->setVisible(visible);
 }

@@ -15,6 +15,18 @@ class QWidget;
 
 enum TCursor { crDefault, crHandPoint };
 
+// What a control asks of the form it is on.
+class ControlHost {
+public:
+    // Whether the form has made the widgets of its shown controls (see TControl::Realize).
+    virtual bool ControlsRealized() const = 0;
+    // Puts the focus chain in the controls' tab order (see TControl::TabStop).
+    virtual void OrderTabs() = 0;
+
+protected:
+    ~ControlHost() = default;
+};
+
 // Where a new control goes: the component that owns it, the window its widget joins
 // and the font it starts with (its form's).
 struct ControlSite {
@@ -24,6 +36,7 @@ struct ControlSite {
     // Made from a description: the control takes its font only once all of its
     // described properties are in (see TControl::Loaded).
     bool loading = false;
+    ControlHost* host = nullptr;
 };
 
 // A visible control on a form. Positions and sizes are the form's own pixels, as
@@ -92,8 +105,11 @@ public:
         return widget_.get();
     }
     // Makes the widget of a control that leaves it until its form is first shown or
-    // something asks for it: a line editor lays its text out as it is made.
+    // something asks for it: a line editor lays its text out as it is made. A control
+    // hidden then waits until it is shown.
     virtual void Realize() {}
+    // Where the Tab key stops: the widget, once made, of a control that takes the focus.
+    QWidget* TabStop() const;
     // Works out what a control leaves until its form is first painted or its size is
     // read: measuring text loads font faces that a form nobody opens never needs.
     virtual void SettleSize() {}
@@ -117,11 +133,15 @@ protected:
     bool Loading() const { return loading_; }
 
 private:
+    // Whether the form has made its controls' widgets, so that one made later takes
+    // its place in the tab order at once.
+    bool formRealized() const;
     // A size or widget asked of a const control may first have to be worked out.
     void settle() const { const_cast<TControl*>(this)->SettleSize(); }
     void realize() const { const_cast<TControl*>(this)->Realize(); }
 
     QWidget* window_;
+    ControlHost* host_;
     Placement placement_;
     std::unique_ptr<QWidget> widget_;
     int left_ = 0;

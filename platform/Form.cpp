@@ -27,7 +27,8 @@ TForm::TForm(TComponent* owner, const Utf8String& description, Utf8View text)
                     .hidden = [this] { hidden(); },
                     .placed = [this](const Placement& placement) { placed(placement); },
                 })),
-      loader_(*this, description, ControlSite{this, window_.get(), &font_}) {
+      loader_(*this, description,
+              ControlSite{.owner = this, .window = window_.get(), .font = &font_, .host = this}) {
     loader_.Load(text);
     designWidth_ = ClientWidth();
     designHeight_ = ClientHeight();
@@ -193,16 +194,20 @@ void TForm::PrepareControls() {
     settleSizes();
 }
 
-// The widgets are made before the form is first shown, and the focus then moves
-// through them in tab order.
+// The widgets of the shown controls are made before the form is first shown, and
+// the focus then moves through them in tab order.
 void TForm::realizeControls() {
     if (realized_)
         return;
-    realized_ = true;
     for (const auto& component : Components()) {
-        if (auto* control = dynamic_cast<TControl*>(component.get()))
+        if (auto* control = dynamic_cast<TControl*>(component.get()); control && control->Visible())
             control->Realize();
     }
+    realized_ = true;
+    OrderTabs();
+}
+
+void TForm::OrderTabs() {
     loader_.OrderTabs();
 }
 

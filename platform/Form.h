@@ -42,7 +42,7 @@ private:
 // Find, and the description's event names bind to the handlers that the derived
 // class lists in BindHandlers. Closing a form hides it; it lives until the
 // application ends.
-class TForm : public TComponent {
+class TForm : public TComponent, public ControlHost {
 public:
     TForm(TComponent* owner, const Utf8String& description);
     // Builds the form from description text given in memory, under that name.
@@ -109,6 +109,9 @@ public:
     // Does what the controls left until the form is first shown (see
     // TControl::Realize and SettleSize); showing and painting the form does it too.
     void PrepareControls();
+    // Controls shown after the form made its controls' widgets make theirs as they appear.
+    bool ControlsRealized() const override { return realized_; }
+    void OrderTabs() override;
 
     TComponent* FindComponent(std::string_view name) const;
     const std::vector<std::unique_ptr<TComponent>>& Components() const;

@@ -72,14 +72,16 @@ void FormLoader::apply(TComponent& component, const DescriptionProperty& propert
 
 // Widgets made late join the end of the window's focus chain: the chain is first
 // put back in the description's order, where the focus starts, then in tab order.
+// Controls that take no focus (panels, labels) and those not made yet stay out of
+// the chain: ordering them would cost much and change nothing.
 void FormLoader::OrderTabs() {
     std::vector<TControl*> controls;
     for (const auto& component : components_) {
-        if (auto* control = dynamic_cast<TControl*>(component.get()))
+        if (auto* control = dynamic_cast<TControl*>(component.get()); control && control->TabStop())
             controls.push_back(control);
     }
     for (std::size_t i = 1; i < controls.size(); ++i)
-        QWidget::setTabOrder(controls[i - 1]->Widget(), controls[i]->Widget());
+        QWidget::setTabOrder(controls[i - 1]->TabStop(), controls[i]->TabStop());
     std::vector<TControl*> order;
     for (TControl* control : controls) {
         if (control->TabOrder() >= 0)
@@ -88,7 +90,7 @@ void FormLoader::OrderTabs() {
     std::stable_sort(order.begin(), order.end(),
                      [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
     for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+        QWidget::setTabOrder(order[i - 1]->TabStop(), order[i]->TabStop());
 }
 
 TComponent* FormLoader::find(std::string_view name) const {

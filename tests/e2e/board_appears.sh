@@ -26,11 +26,7 @@ win=$(e2e_wait_window Zazezovovad)
 e2e_log "board window $win, client origin $(e2e_client_origin "$win")"
 e2e_wait_pixels "$win" "$E2E_TIMEOUT" "${points[@]}"
 e2e_log "all ${#points[@]} cells are silver; screenshot $(e2e_keep_screenshot board)"
-icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | paste -sd' ' -)
-for size in 48 64 128; do
-    [[ $icons == *"Icon ($size x $size)"* ]] || e2e_fail "the board's icons are '$icons', without $size x $size"
-done
-e2e_log "the board's icons: $icons"
+e2e_log "the board's icons: $(e2e_wait_icons "$win" 48 64 128)"
 
 status=$(e2e_stop_app "$E2E_TIMEOUT")
 # SIGTERM either ends the program (143) or it handles it and quits normally (0);

@@ -386,6 +386,29 @@ e2e_window_names() {
     done
 }
 
+# e2e_wait_icons WIN SIZE... : waits until the window's _NET_WM_ICON holds a square
+# icon of each size (the program gives its icon once its first window is painted) and
+# prints the icons it holds.
+e2e_wait_icons() {
+    local win=$1 deadline icons size missing
+    shift
+    deadline=$(e2e_deadline "$E2E_TIMEOUT")
+    while :; do
+        # Read whole first: grep -q would end the pipe early, and pipefail would count that.
+        icons=$(xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | paste -sd' ' - || true)
+        missing=
+        for size in "$@"; do
+            [[ $icons == *"Icon ($size x $size)"* ]] || missing+=" $size"
+        done
+        if [[ -z $missing ]]; then
+            printf '%s\n' "$icons"
+            return 0
+        fi
+        e2e_before "$deadline" || e2e_fail "the window's icons are '${icons:-none}', without$missing after ${E2E_TIMEOUT} s"
+        e2e_poll_pause
+    done
+}
+
 # e2e_client_origin WIN : "X Y", the screen position of the window's client area.
 e2e_client_origin() {
     local info x y

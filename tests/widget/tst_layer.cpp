@@ -17,8 +17,8 @@
 #include "platform/Timer.h"
 #include "platform/VirtualKeys.h"
 
+#include <QApplication>
 #include <QFontMetrics>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -658,12 +658,42 @@ private slots:
         QCOMPARE(ticks, 3);
     }
 
-    // Docks and Wayland find the menu entry by the desktop file's name; the window
-    // manager gets the icon at every size the game ships.
-    void applicationNamesItsMenuEntryAndIcon() {
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("zazezovovad"));
-        const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
-        QCOMPARE(sizes, (QList<QSize>{{48, 48}, {64, 64}, {128, 128}}));
+    // An edit hidden when its form is first shown makes its widget only when it is
+    // shown, or asked for, and then takes its described place in the tab order.
+    void editShownLaterTakesItsTabPlace_data() {
+        QTest::addColumn<bool>("widgetAskedFirst");
+        QTest::newRow("shown") << false;
+        QTest::newRow("widget asked for, then shown") << true;
+    }
+
+    void editShownLaterTakesItsTabPlace() {
+        QFETCH(bool, widgetAskedFirst);
+        const auto edit = [](const char* name, int order, bool visible) {
+            return std::string("  object ") + name +
+                   ": TEdit\n    TabOrder = " + std::to_string(order) +
+                   "\n    Visible = " + (visible ? "True" : "False") + "\n  end\n";
+        };
+        TestForm form("object F: TForm\n" + edit("C", 2, true) + edit("B", 1, false) +
+                      edit("A", 0, true) + "end\n");
+        auto* hidden = dynamic_cast<TEdit*>(form.FindComponent("B"));
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+        if (widgetAskedFirst)
+            QVERIFY(hidden->Widget());
+        hidden->SetVisible(true);
+        QStringList seen;
+        auto* a = dynamic_cast<TEdit*>(form.FindComponent("A"));
+        a->SetFocus();
+        QTRY_VERIFY(QApplication::focusWidget() == a->Widget());
+        for (int i = 0; i < 3; ++i) {
+            for (const char* name : {"A", "B", "C"}) {
+                if (dynamic_cast<TEdit*>(form.FindComponent(name))->Widget() ==
+                    QApplication::focusWidget())
+                    seen << name;
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, (QStringList{"A", "B", "C"}));
     }
 };
 

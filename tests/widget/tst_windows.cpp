@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -782,6 +783,15 @@ private slots:
         form->ShowModal();
         QVERIFY(shown);
         QCOMPARE(read(), neverShown);
+    }
+
+    // Docks and Wayland find the menu entry by the desktop file's name; the window
+    // manager gets the icon at every size the game ships, once the board is painted.
+    void applicationNamesItsMenuEntryAndIcon() {
+        QVERIFY(boardSettled());
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("zazezovovad"));
+        QTRY_COMPARE(QGuiApplication::windowIcon().availableSizes(),
+                     (QList<QSize>{{48, 48}, {64, 64}, {128, 128}}));
     }
 
     void editorFocusFollowsTabOrder() {

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Work left for the moments the program waits, done a piece at a time.
+#include "platform/IdleWork.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+void IdleWork::Add(std::function<void()> piece) {
+    pieces_.push_back(std::move(piece));
+    schedule();
+}
+
+void IdleWork::StartAfterFirstPaint(QWidget* window) {
+    window->installEventFilter(this);
+}
+
+// The filter sees the paint before the window does: the first piece waits at least
+// for what that paint leaves to the message loop (a change of the window's mode).
+bool IdleWork::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        started_ = true;
+        schedule();
+    }
+    return false;
+}
+
+void IdleWork::schedule() {
+    if (!started_ || scheduled_ || pieces_.empty())
+        return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] { runNext(); });
+}
+
+void IdleWork::runNext() {
+    scheduled_ = false;
+    if (pieces_.empty())
+        return;
+    const std::function<void()> piece = std::move(pieces_.front());
+    pieces_.pop_front();
+    piece();
+    schedule();
+}
