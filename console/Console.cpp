@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -40,6 +41,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace console {
@@ -212,28 +214,38 @@ void Console::Build() {
 
 // The controls made, laid out and drawn once off the screen while the program waits
 // after the board's first paint, so that the first showing only puts them there: its
-// fonts are loaded and its sizes known. Each step is a piece of its own, so that a key
-// pressed meanwhile waits for one piece at most; a console shown before then has no
-// need of the rest.
+// fonts are loaded, its sizes known and its glyphs drawn. The work goes in small
+// pieces (a font, the controls, their layout, a control drawn), so that a key pressed
+// meanwhile waits for one piece at most; a console shown before then needs no more.
 void Console::queuePreparation() {
     const QPointer<Console> self(this);
-    for (void (Console::*step)() :
-         {&Console::makeControls, &Console::layOutControls, &Console::drawOffScreen}) {
+    const auto whileHidden = [self](std::function<void(Console&)> step) {
         Application->WhenIdle([self, step] {
             if (self && !self->isVisible())
-                (self.data()->*step)();
+                step(*self);
         });
+    };
+    for (const QFont& font :
+         {pixelFont(listPixels), pixelFont(listPixels, true), pixelFont(cellPixels),
+          pixelFont(20, true), pixelFont(19), pixelFont(17), pixelFont(15), pixelFont(22, true),
+          pixelFont(64, true), pixelFont(24, true)}) {
+        whileHidden(
+            [font](Console&) { QFontMetrics(font).horizontalAdvance(QStringLiteral("Aa0:")); });
     }
-}
-
-void Console::layOutControls() {
-    ensurePolished();
-    layout()->activate();
-    resize(sizeHint().expandedTo(minimumSizeHint()));
-}
-
-void Console::drawOffScreen() {
-    grab();
+    whileHidden([](Console& console) { console.makeControls(); });
+    whileHidden([](Console& console) {
+        console.ensurePolished();
+        console.layout()->activate();
+        console.resize(console.sizeHint().expandedTo(console.minimumSizeHint()));
+        // Each control drawn once, a piece each, loads the glyphs it shows.
+        const QPointer<Console> self(&console);
+        for (QWidget* child : console.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            Application->WhenIdle([self, control = QPointer<QWidget>(child)] {
+                if (self && !self->isVisible() && control)
+                    control->grab();
+            });
+        }
+    });
 }
 
 // The controls alone, showing the board as it is: made while the program waits after

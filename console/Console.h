@@ -79,8 +79,6 @@ private:
     bool built() const { return list_ != nullptr; }
     void makeControls();
     void queuePreparation();
-    void layOutControls();
-    void drawOffScreen();
     void buildBoard(QGridLayout* grid);
     QPushButton* teamButton(const TeamSquare& square);
     void follow();

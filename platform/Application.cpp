@@ -102,9 +102,17 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
     } else {
         // A form destroyed before its turn (tests build the windows afresh) takes its
         // window with it.
-        d_->idleWork.Add([created, window = QPointer<QWidget>(created->Widget())] {
+        const QPointer<QWidget> window = created->Widget();
+        d_->idleWork.Add([created, window] {
             if (window)
                 created->PrepareControls();
+        });
+        // Its window made on the display too, unmapped, as showing it would.
+        d_->idleWork.Add([created, window] {
+            if (window && !window->isVisible()) {
+                created->DrawControlsOnce();
+                window->winId();
+            }
         });
     }
     created->FinishCreation();

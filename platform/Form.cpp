@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QWidget>
 #include <QWindow>
 
 TForm::TForm(TComponent* owner, const Utf8String& description)
@@ -192,6 +193,13 @@ void TForm::hidden() {
 void TForm::PrepareControls() {
     realizeControls();
     settleSizes();
+}
+
+void TForm::DrawControlsOnce() {
+    for (const auto& component : Components()) {
+        if (auto* control = dynamic_cast<TControl*>(component.get()); control && control->Visible())
+            control->Widget()->grab();
+    }
 }
 
 // The widgets of the shown controls are made before the form is first shown, and

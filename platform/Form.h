@@ -109,6 +109,9 @@ public:
     // Does what the controls left until the form is first shown (see
     // TControl::Realize and SettleSize); showing and painting the form does it too.
     void PrepareControls();
+    // Draws each shown control once off the screen, so that the form's first showing
+    // finds the glyphs of its text drawn; the form's own OnPaint is not raised.
+    void DrawControlsOnce();
     // Controls shown after the form made its controls' widgets make theirs as they appear.
     bool ControlsRealized() const override { return realized_; }
     void OrderTabs() override;

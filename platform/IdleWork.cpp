@@ -3,6 +3,7 @@
 // Work left for the moments the program waits, done a piece at a time.
 #include "platform/IdleWork.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -12,17 +13,25 @@ void IdleWork::Add(std::function<void()> piece) {
     schedule();
 }
 
+void IdleWork::resume() {
+    disconnect(qApp, &QGuiApplication::focusWindowChanged, this, &IdleWork::resume);
+    schedule();
+}
+
 void IdleWork::StartAfterFirstPaint(QWidget* window) {
     window->installEventFilter(this);
 }
 
-// The filter sees the paint before the window does: the first piece waits at least
-// for what that paint leaves to the message loop (a change of the window's mode).
+// The filter sees the paint before the window does: the pieces start one pass of the
+// message loop later, after what that paint leaves to the loop (a change of the
+// window's mode).
 bool IdleWork::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        started_ = true;
-        schedule();
+        QTimer::singleShot(0, this, [this] {
+            started_ = true;
+            schedule();
+        });
     }
     return false;
 }
@@ -34,10 +43,18 @@ void IdleWork::schedule() {
     QTimer::singleShot(0, this, [this] { runNext(); });
 }
 
+// While a modal window is up the pieces wait: it is being opened or used, and the
+// work is for windows that cannot open before it closes. They go on once the focus
+// moves again.
 void IdleWork::runNext() {
     scheduled_ = false;
     if (pieces_.empty())
         return;
+    if (QApplication::activeModalWidget()) {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &IdleWork::resume,
+                Qt::UniqueConnection);
+        return;
+    }
     const std::function<void()> piece = std::move(pieces_.front());
     pieces_.pop_front();
     piece();

@@ -24,6 +24,7 @@ protected:
 
 private:
     void schedule();
+    void resume();
     void runNext();
 
     std::deque<std::function<void()>> pieces_;
