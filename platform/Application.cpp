@@ -44,13 +44,18 @@ TApplication::TApplication() : TComponent(nullptr), d_(std::make_unique<Private>
     QCoreApplication::setApplicationName(ToQString(title_));
     // Docks and Wayland match the windows to the menu entry by the desktop file's name;
     // the window manager shows the icon at the sizes the game's resources hold. Reading
-    // the pictures sets up Qt's image plugins, which the first window need not wait for.
+    // the pictures sets up Qt's image plugins, which no window need wait for: the icon
+    // comes after the work the windows leave for idle moments, queued once the message
+    // loop runs.
     QGuiApplication::setDesktopFileName(QStringLiteral("zazezovovad"));
-    d_->idleWork.Add([] {
-        QIcon icon;
-        for (int size : {48, 64, 128})
-            icon.addFile(QStringLiteral(":/icons/zazezovovad-%1.png").arg(size), QSize(size, size));
-        QApplication::setWindowIcon(icon);
+    QTimer::singleShot(0, &d_->idleWork, [this] {
+        d_->idleWork.Add([] {
+            QIcon icon;
+            for (int size : {48, 64, 128})
+                icon.addFile(QStringLiteral(":/icons/zazezovovad-%1.png").arg(size),
+                             QSize(size, size));
+            QApplication::setWindowIcon(icon);
+        });
     });
     SetExceptionReport([this](const Exception& error) { ShowException(error); });
 
