@@ -112,7 +112,8 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
             if (window)
                 created->PrepareControls();
         });
-        // Its window made on the display too, unmapped, as showing it would.
+        // Then its controls drawn once and its window made on the display, unmapped,
+        // as its first showing would.
         d_->idleWork.Add([created, window] {
             if (window && !window->isVisible()) {
                 created->DrawControlsOnce();

@@ -13,12 +13,8 @@ void IdleWork::Add(std::function<void()> piece) {
     schedule();
 }
 
-void IdleWork::resume() {
-    disconnect(qApp, &QGuiApplication::focusWindowChanged, this, &IdleWork::resume);
-    schedule();
-}
-
 void IdleWork::StartAfterFirstPaint(QWidget* window) {
+    firstPainted_ = window;
     window->installEventFilter(this);
 }
 
@@ -26,37 +22,46 @@ void IdleWork::StartAfterFirstPaint(QWidget* window) {
 // message loop later, after what that paint leaves to the loop (a change of the
 // window's mode).
 bool IdleWork::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint) {
+    if (watched == firstPainted_ && event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
+        firstPainted_ = nullptr;
         QTimer::singleShot(0, this, [this] {
             started_ = true;
             schedule();
         });
+    } else if (watched == modal_ && event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        modal_ = nullptr;
+        schedule();
     }
     return false;
 }
 
 void IdleWork::schedule() {
-    if (!started_ || scheduled_ || pieces_.empty())
+    if (!started_ || scheduled_ || modal_ || pieces_.empty())
         return;
     scheduled_ = true;
     QTimer::singleShot(0, this, [this] { runNext(); });
 }
 
 // While a modal window is up the pieces wait: it is being opened or used, and the
-// work is for windows that cannot open before it closes. They go on once the focus
-// moves again.
+// work is for windows that cannot open before it closes.
 void IdleWork::runNext() {
     scheduled_ = false;
     if (pieces_.empty())
         return;
-    if (QApplication::activeModalWidget()) {
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &IdleWork::resume,
-                Qt::UniqueConnection);
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        waitUntilHidden(modal);
         return;
     }
     const std::function<void()> piece = std::move(pieces_.front());
     pieces_.pop_front();
     piece();
     schedule();
+}
+
+// A modal window destroyed while shown is hidden first, so its hiding is enough.
+void IdleWork::waitUntilHidden(QWidget* modal) {
+    modal_ = modal;
+    modal->installEventFilter(this);
 }

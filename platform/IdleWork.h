@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <deque>
 #include <functional>
@@ -12,7 +13,8 @@ class QWidget;
 
 // Pieces of work that wait until a window has first been painted and then run in the
 // order they came, one each time the message loop has nothing else to do: a key or a
-// click that comes meanwhile waits for one piece at most, never for all of them.
+// click that comes meanwhile waits for one piece at most, never for all of them. While
+// a modal window is up they wait until it is hidden.
 class IdleWork : public QObject {
 public:
     void Add(std::function<void()> piece);
@@ -24,10 +26,12 @@ protected:
 
 private:
     void schedule();
-    void resume();
     void runNext();
+    void waitUntilHidden(QWidget* modal);
 
     std::deque<std::function<void()>> pieces_;
     bool started_ = false;
     bool scheduled_ = false;
+    QPointer<QWidget> firstPainted_;
+    QPointer<QWidget> modal_;
 };

@@ -9,6 +9,7 @@
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/FormDescription.h"
+#include "platform/IdleWork.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/ProgressBar.h"
@@ -37,13 +38,16 @@ public:
             {"Clicked", &TestForm::Clicked},
             {"Throws", &TestForm::Throws},
             {"KeyDown", &TestForm::KeyDown},
+            {"Painted", &TestForm::Painted},
         });
     }
     void Clicked(TObject*) { ++clicks; }
     void Throws(TObject*) { throw Exception("the handler failed"); }
     void KeyDown(TObject*, Word& key, TShiftState) { keys.push_back(key); }
+    void Painted(TObject*) { ++paints; }
 
     int clicks = 0;
+    int paints = 0;
     std::vector<Word> keys;
 };
 
@@ -580,6 +584,61 @@ private slots:
             QCOMPARE(error.Message(), AnsiString("TProgressBar property out of range"));
         }
         QCOMPARE(bar->Max(), 0);
+    }
+
+    // Idle work waits for its window's first paint, runs in the order it came, and
+    // waits while a modal window is up.
+    void idleWorkWaitsForThePaintAndForModalWindows() {
+        IdleWork work;
+        QStringList ran;
+        QWidget window;
+        window.resize(120, 80);
+        work.StartAfterFirstPaint(&window);
+        work.Add([&] { ran << "a"; });
+        work.Add([&] { ran << "b"; });
+        QTest::qWait(50);
+        QCOMPARE(ran, QStringList());
+        window.show();
+        QTRY_COMPARE(ran, (QStringList{"a", "b"}));
+
+        QWidget modal;
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &modal);
+        work.Add([&] { ran << "c"; });
+        QTest::qWait(50);
+        QCOMPARE(ran.size(), 2);
+        modal.hide();
+        QTRY_COMPARE(ran, (QStringList{"a", "b", "c"}));
+    }
+
+    // Drawing a form's controls off the screen draws them, never the form: its
+    // OnPaint is not raised.
+    void controlsDrawnOnceRaiseNoPaint() {
+        TestForm form(R"(object F: TForm
+  OnPaint = Painted
+  object Panel1: TPanel
+    Width = 120
+    Height = 40
+    Caption = 'Kuća'
+  end
+end
+)");
+        int panelPaints = 0;
+        struct Counter : QObject {
+            int* paints;
+            bool eventFilter(QObject*, QEvent* e) override {
+                *paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        counter.paints = &panelPaints;
+        auto* panel = dynamic_cast<TPanel*>(form.FindComponent("Panel1"));
+        panel->Widget()->installEventFilter(&counter);
+        form.DrawControlsOnce();
+        QCOMPARE(panelPaints, 1);
+        QCOMPARE(form.paints, 0);
+        QVERIFY(!form.Widget()->isVisible());
     }
 
     // Setting what the window already has must not hide and show it again.
