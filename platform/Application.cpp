@@ -122,6 +122,21 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
         });
     }
     created->FinishCreation();
+    // A visible form reaches the screen once the message loop runs. The desktop
+    // activates a program as its first window appears, and the program handles that
+    // before the window is mapped, so that the first frame shows the window in the
+    // state the activation leaves it.
+    const bool main = created == Forms::Main();
+    QMetaObject::invokeMethod(
+        created->Widget(),
+        [this, created, main] {
+            if (main && created->Visible() && !active_) {
+                active_ = true;
+                Dispatch(OnActivate, this);
+            }
+            created->Appear();
+        },
+        Qt::QueuedConnection);
 }
 
 void TApplication::WhenIdle(std::function<void()> piece) {

@@ -59,7 +59,11 @@ TComponent* TForm::FindComponent(std::string_view name) const {
 void TForm::FinishCreation() {
     loader_.CheckAllBound();
     Dispatch(OnCreate, this);
-    if (visibleAtStart_)
+    appearing_ = visibleAtStart_;
+}
+
+void TForm::Appear() {
+    if (appearing_)
         Show();
 }
 
@@ -128,10 +132,11 @@ void TForm::SetHeight(int height) {
 }
 
 bool TForm::Visible() const {
-    return window_->isVisible();
+    return appearing_ || window_->isVisible();
 }
 
 void TForm::Show() {
+    appearing_ = false;
     realizeControls();
     window_->ApplyWindowMode();
     window_->show();
@@ -140,6 +145,7 @@ void TForm::Show() {
 }
 
 void TForm::Hide() {
+    appearing_ = false;
     window_->hide();
 }
 

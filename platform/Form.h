@@ -126,8 +126,10 @@ public:
     bool HasEvent(std::string_view event) const override;
 
     // Used by the application: raises OnCreate, and fails for a description event
-    // that no handler took.
+    // that no handler took. A form its description makes visible counts as shown from
+    // then on; its window reaches the screen at Appear, unless shown or hidden before.
     void FinishCreation();
+    void Appear();
 
 protected:
     template <class T> T* Find(std::string_view name) const;
@@ -160,6 +162,7 @@ private:
     TColor color_ = clBtnFace;
     bool keyPreview_ = false;
     bool visibleAtStart_ = false;
+    bool appearing_ = false;
     bool realized_ = false;
     QEventLoop* modalLoop_ = nullptr;
     TCanvas canvas_;

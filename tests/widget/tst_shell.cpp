@@ -556,7 +556,13 @@ private slots:
     void paintAndActivationReapplyTheMode() {
         FirstPaint = 0;
         AppInactive = 0;
-        Form1->Widget()->setGeometry(200, 150, 600, 400);
+        // The user resizes the window; until the window manager has placed it as the
+        // program asked, the layer asks again, so the user tries once more.
+        QTRY_VERIFY([] {
+            Form1->Widget()->setGeometry(200, 150, 600, 400);
+            QTest::qWait(30);
+            return Form1->ClientWidth() == 600 && Form1->ClientHeight() == 400;
+        }());
         Form1->FormPaint(nullptr);
         QCOMPARE(Form1->BorderStyle(), bsSizeable);
         QCOMPARE(Form1->WindowState(), wsNormal);
