@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 
+#include "app/Startup.h"
 #include "board/Cells.h"
 #include "board/GameState.h"
 #include "board/Unit1.h"
@@ -247,6 +248,46 @@ private slots:
         }
         QCOMPARE(FirstPaint, firstPaint);
         QCOMPARE(AppInactive, appInactive);
+    }
+
+    // The program is activated as its board appears, before the board's window reaches
+    // the screen: the window comes up in the mode of the check box, and its first paint
+    // already finds the program active.
+    void boardAppearsActiveInItsWindowMode() {
+        struct FirstShowing : QObject {
+            bool shown = false, painted = false;
+            int inactiveAtShow = -1, inactiveAtPaint = -1;
+            bool framelessAtShow = true;
+            QSize sizeAtShow;
+            bool eventFilter(QObject* object, QEvent* event) override {
+                if (!Form1 || object != Form1->Widget())
+                    return false;
+                auto* window = static_cast<QWidget*>(object);
+                if (event->type() == QEvent::Show && !shown) {
+                    shown = true;
+                    inactiveAtShow = AppInactive;
+                    framelessAtShow = window->windowFlags() & Qt::FramelessWindowHint;
+                    sizeAtShow = window->size();
+                } else if (event->type() == QEvent::Paint && !painted) {
+                    painted = true;
+                    inactiveAtPaint = AppInactive;
+                }
+                return false;
+            }
+        } log;
+        Application->DestroyForms();
+        RestoreInitialGameState();
+        qApp->installEventFilter(&log);
+        CreateForms();
+        QVERIFY(Form1->Visible());
+        QCOMPARE(AppInactive, 1); // its activation is still to be handled
+        QTRY_VERIFY(log.painted);
+        qApp->removeEventFilter(&log);
+        QCOMPARE(log.inactiveAtShow, 0);
+        QVERIFY(!log.framelessAtShow);
+        QCOMPARE(log.sizeAtShow, QSize(1040, 766));
+        QCOMPARE(log.inactiveAtPaint, 0);
+        QCOMPARE(FirstPaint, 0);
     }
 
     // START keeps its state through F1 and F8; F6 and F7 enable it.
