@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QWidget>
 #include <QWindow>
 
@@ -139,9 +140,14 @@ void TForm::Show() {
     appearing_ = false;
     realizeControls();
     window_->ApplyWindowMode();
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    window_->ShowAtOnce();
+    // The window manager takes a while to frame the window and tell it to paint; the
+    // text is measured and its fonts loaded meanwhile rather than in the first paint.
+    // A window that fills the screen gets its final size, and its fonts' sizes, later.
+    if (!window_->FillsScreen()) {
+        settleSizes();
+        loadFonts();
+    }
 }
 
 void TForm::Hide() {
@@ -205,6 +211,13 @@ void TForm::DrawControlsOnce() {
     for (const auto& component : Components()) {
         if (auto* control = dynamic_cast<TControl*>(component.get()); control && control->Visible())
             control->Widget()->grab();
+    }
+}
+
+void TForm::loadFonts() {
+    for (const auto& component : Components()) {
+        if (auto* control = dynamic_cast<TControl*>(component.get()); control && control->Visible())
+            QFontMetrics(control->Widget()->font()).ascent();
     }
 }
 

@@ -147,6 +147,7 @@ protected:
 private:
     void realizeControls();
     void settleSizes();
+    void loadFonts();
     void activated();
     bool closeRequested();
     void hidden();

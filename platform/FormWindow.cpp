@@ -6,9 +6,12 @@
 #include "platform/QtBridge.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 FormWindow::FormWindow(TForm* form, FormWindowEvents events)
     : form_(form), events_(std::move(events)) {
@@ -74,6 +77,15 @@ void FormWindow::ApplyWindowMode() {
         setWindowState(state);
 }
 
+void FormWindow::ShowAtOnce() {
+    show();
+    raise();
+    activateWindow();
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* display = x11 ? x11->connection() : nullptr)
+        xcb_flush(display);
+}
+
 void FormWindow::ScaleInFullScreen(int designWidth, int designHeight) {
     designWidth_ = designWidth;
     designHeight_ = designHeight;
@@ -81,8 +93,7 @@ void FormWindow::ScaleInFullScreen(int designWidth, int designHeight) {
 }
 
 void FormWindow::place() {
-    const bool fillsScreen = borderStyle_ == bsNone && windowState_ == wsMaximized;
-    const Placement placement = fillsScreen && designWidth_ > 0
+    const Placement placement = FillsScreen() && designWidth_ > 0
                                     ? FitLayout(width(), height(), designWidth_, designHeight_)
                                     : Placement{};
     if (placement == placement_)

@@ -43,6 +43,12 @@ public:
     void SetBorderIcons(TBorderIcons icons);
     // Brings the frame and state in line with the mode asked for.
     void ApplyWindowMode();
+    // Whether the window fills the whole screen, and so gets its final size only once
+    // it is on the screen.
+    bool FillsScreen() const { return borderStyle_ == bsNone && windowState_ == wsMaximized; }
+    // Shows the window above the others, active, and sends that to the display at once,
+    // so that the window manager frames it while the program goes on.
+    void ShowAtOnce();
 
     // Filling the whole screen, the layout of the design size is scaled uniformly to
     // the largest size that fits and centred; otherwise it is drawn 1:1. Off until
