@@ -255,34 +255,37 @@ private slots:
     // already finds the program active.
     void boardAppearsActiveInItsWindowMode() {
         struct FirstShowing : QObject {
+            explicit FirstShowing(QWidget* board) : board(board) {}
+            QWidget* board;
             bool shown = false, painted = false;
             int inactiveAtShow = -1, inactiveAtPaint = -1;
             bool framelessAtShow = true;
             QSize sizeAtShow;
             bool eventFilter(QObject* object, QEvent* event) override {
-                if (!Form1 || object != Form1->Widget())
+                if (object != board)
                     return false;
-                auto* window = static_cast<QWidget*>(object);
                 if (event->type() == QEvent::Show && !shown) {
                     shown = true;
                     inactiveAtShow = AppInactive;
-                    framelessAtShow = window->windowFlags() & Qt::FramelessWindowHint;
-                    sizeAtShow = window->size();
+                    framelessAtShow = board->windowFlags() & Qt::FramelessWindowHint;
+                    sizeAtShow = board->size();
                 } else if (event->type() == QEvent::Paint && !painted) {
                     painted = true;
                     inactiveAtPaint = AppInactive;
                 }
                 return false;
             }
-        } log;
+        };
         Application->DestroyForms();
         RestoreInitialGameState();
-        qApp->installEventFilter(&log);
         CreateForms();
         QVERIFY(Form1->Visible());
         QCOMPARE(AppInactive, 1); // its activation is still to be handled
+        FirstShowing log(Form1->Widget());
+        qApp->installEventFilter(&log);
         QTRY_VERIFY(log.painted);
         qApp->removeEventFilter(&log);
+        QVERIFY(log.shown);
         QCOMPARE(log.inactiveAtShow, 0);
         QVERIFY(!log.framelessAtShow);
         QCOMPARE(log.sizeAtShow, QSize(1040, 766));
