@@ -3,6 +3,7 @@
 // One board cell in the console, drawn with its term at all times.
 #include "console/CellWidget.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,6 +21,33 @@ QFont tagFont(const QFont& base) {
     QFont font = base;
     font.setPixelSize(std::max(8, base.pixelSize() * 11 / 20));
     return font;
+}
+
+// The dashed frame of an unopened cell, two pixels wide, is filled with a pattern of
+// dashes: stroking a dashed pen cost more than the rest of the cell together.
+constexpr QRgb unopenedFrame = qRgb(64, 64, 64);
+constexpr int frameWidth = 2;
+constexpr int dashLength = 8;
+constexpr int dashGap = 4;
+
+QBrush dashes(bool across) {
+    const QSize dash = across ? QSize(dashLength, frameWidth) : QSize(frameWidth, dashLength);
+    QImage image(across ? QSize(dashLength + dashGap, frameWidth)
+                        : QSize(frameWidth, dashLength + dashGap),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(QRect(QPoint(0, 0), dash), QColor(unopenedFrame));
+    return QBrush(image);
+}
+
+void drawDashedFrame(QPainter& painter, const QRect& r) {
+    static const QBrush across = dashes(true);
+    static const QBrush down = dashes(false);
+    painter.setBrushOrigin(r.topLeft());
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), frameWidth), across);
+    painter.fillRect(QRect(r.left(), r.bottom() - frameWidth + 1, r.width(), frameWidth), across);
+    painter.fillRect(QRect(r.left(), r.top(), frameWidth, r.height()), down);
+    painter.fillRect(QRect(r.right() - frameWidth + 1, r.top(), frameWidth, r.height()), down);
 }
 
 } // namespace
@@ -63,8 +91,7 @@ void CellWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(r, state_.background);
     // Unopened: a dashed frame and slanted letters; the audience sees only the tag.
     if (state_.unopened) {
-        painter.setPen(QPen(QColor(64, 64, 64), 2, Qt::DashLine));
-        painter.drawRect(r.adjusted(1, 1, -2, -2));
+        drawDashedFrame(painter, r);
     } else {
         painter.setPen(QPen(QColor(96, 96, 96), 1));
         painter.drawRect(r.adjusted(0, 0, -1, -1));
