@@ -910,6 +910,43 @@ private slots:
         }
     }
 
+    // A cell the audience cannot see yet has a frame of dashes two pixels wide along
+    // every side; an opened one a solid line one pixel wide.
+    void unopenedCellsHaveADashedFrame() {
+        CellWidget cell;
+        cell.resize(200, 40);
+        const QColor silver(192, 192, 192);
+        const QColor frame(64, 64, 64);
+        const auto sides = [&cell](int inset) {
+            const QImage drawn = cell.grab().toImage();
+            const int right = drawn.width() - 1 - inset, bottom = drawn.height() - 1 - inset;
+            QList<QList<QColor>> lines(4);
+            for (int x = 0; x < drawn.width(); ++x) {
+                lines[0] << QColor(drawn.pixel(x, inset));
+                lines[1] << QColor(drawn.pixel(x, bottom));
+            }
+            for (int y = 0; y < drawn.height(); ++y) {
+                lines[2] << QColor(drawn.pixel(inset, y));
+                lines[3] << QColor(drawn.pixel(right, y));
+            }
+            return lines;
+        };
+        cell.SetState({.tag = "", .term = "", .background = silver, .text = Qt::black});
+        for (int inset : {0, 1}) {
+            for (const QList<QColor>& line : sides(inset)) {
+                QVERIFY(line.count(frame) > line.size() / 2);
+                QVERIFY(line.count(silver) > line.size() / 5);
+                QCOMPARE(line.count(frame) + line.count(silver), line.size());
+            }
+        }
+        cell.SetState(
+            {.tag = "", .term = "", .background = silver, .text = Qt::black, .unopened = false});
+        for (const QList<QColor>& line : sides(0))
+            QVERIFY(!line.contains(silver));
+        for (const QList<QColor>& line : sides(1))
+            QVERIFY(!line.contains(frame));
+    }
+
     // Files made and removed in a tight loop while the program runs, by another
     // program as it were: nothing ends the program, and the list ends as the folder is.
     void folderChurn_data() {
