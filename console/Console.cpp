@@ -775,17 +775,22 @@ void Console::showChange(const QString& name, AssociationList::Change change) {
 
 // The row is made whole before it joins the list, in place of the old one: each change
 // to a row in the list would have the list lay its columns out again.
+// A changed row is filled in place: taking it out and putting it back would make the
+// view lay out every row of the list again.
 void Console::showRow(int row, bool added) {
     const AssociationEntry& entry = folder_.Entries()[std::size_t(row)];
-    auto* item = new QTreeWidgetItem;
-    QString number = entry.number.isEmpty() ? QStringLiteral("(bez broja)") : entry.number;
+    QTreeWidgetItem* item = added ? new QTreeWidgetItem : list_->topLevelItem(row);
+    const QString number = entry.number.isEmpty() ? QStringLiteral("(bez broja)") : entry.number;
     const bool readable = entry.content.problem.isEmpty();
+    for (int c = 0; c < list_->columnCount(); ++c)
+        item->setText(c, QString());
     if (readable) {
         item->setText(0, number);
         item->setText(1, entry.content.terms[FinalCell]);
         for (int c = 0; c < 4; ++c)
             item->setText(2 + c, entry.content.terms[Columns[c].columnCell]);
         item->setText(6, entry.note);
+        item->setData(0, Qt::ForegroundRole, QVariant());
     } else {
         // The reason takes the whole row, next to the number.
         item->setText(0, number + QStringLiteral("    ne moze se procitati: ") +
@@ -795,15 +800,9 @@ void Console::showRow(int row, bool added) {
     const QFont font = pixelFont(listPixels, entry.diskName == chosenDiskName());
     for (int c = 0; c < list_->columnCount(); ++c)
         item->setFont(c, font);
-    bool current = false;
-    if (!added) {
-        current = list_->currentItem() == list_->topLevelItem(row);
-        delete list_->takeTopLevelItem(row);
-    }
-    list_->insertTopLevelItem(row, item);
+    if (added)
+        list_->insertTopLevelItem(row, item);
     item->setFirstColumnSpanned(!readable);
-    if (current)
-        list_->setCurrentItem(item);
     widenColumnsFor(item);
 }
 

@@ -547,6 +547,14 @@ private slots:
         QVERIFY(QFile::remove("pojmovi1.txt"));
         QTRY_COMPARE(listed(), QString("[2]!"));
         QCOMPARE(list->currentItem(), rowOf("2")); // the quiz master's place stays
+        // Writable again, the row shows its terms again in the usual colour.
+        QVERIFY(QFile::setPermissions("pojmovi2.txt", QFile::ReadOwner | QFile::WriteOwner));
+        QTRY_COMPARE(listed(), QString("[2]"));
+        QCOMPARE(rowOf("2")->text(0), QString("2"));
+        QCOMPARE(rowOf("2")->text(1), QString("NOVO"));
+        QVERIFY(!rowOf("2")->isFirstColumnSpanned());
+        QCOMPARE(rowOf("2")->foreground(0), rowOf("2")->foreground(1));
+        QCOMPARE(list->currentItem(), rowOf("2"));
 
         // The editor's way of saving: a new file put in place of the old one.
         auto writer = store::AssociationWriter::Create("pojmovi12.txt");
@@ -557,7 +565,7 @@ private slots:
             QVERIFY(writer->WriteRecord(record));
         }
         QVERIFY(writer->Commit());
-        QTRY_COMPARE(listed(), QString("[2]! [12]"));
+        QTRY_COMPARE(listed(), QString("[2] [12]"));
     }
 
     // Choosing an association in the list (Enter, or a double click) does what F6
