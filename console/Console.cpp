@@ -773,10 +773,8 @@ void Console::showChange(const QString& name, AssociationList::Change change) {
     }
 }
 
-// The row is made whole before it joins the list, in place of the old one: each change
-// to a row in the list would have the list lay its columns out again.
-// A changed row is filled in place: taking it out and putting it back would make the
-// view lay out every row of the list again.
+// A new row is made whole before it joins the list; a changed one is filled in place,
+// as taking it out and putting it back would make the view lay out every row again.
 void Console::showRow(int row, bool added) {
     const AssociationEntry& entry = folder_.Entries()[std::size_t(row)];
     QTreeWidgetItem* item = added ? new QTreeWidgetItem : list_->topLevelItem(row);

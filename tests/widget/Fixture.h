@@ -8,6 +8,7 @@
 
 #include "AssociationBytes.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QRgb>
 #include <QString>
@@ -51,6 +52,17 @@ TPanel* BoardPanel(int n);
 
 // The colour drawn at a point of a control, in the control's own pixels.
 QRgb PixelAt(const TControl* control, int x, int y);
+
+// Counts the events of one type that reach the objects it filters.
+struct EventCounter : QObject {
+    explicit EventCounter(QEvent::Type counted) : counted(counted) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == counted;
+        return false;
+    }
+    QEvent::Type counted;
+    int count = 0;
+};
 
 // Runs the test object inside the program's application object.
 int RunWidgetTests(QObject& tests, int argc, char** argv);

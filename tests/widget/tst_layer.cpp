@@ -624,19 +624,11 @@ private slots:
   end
 end
 )");
-        int panelPaints = 0;
-        struct Counter : QObject {
-            int* paints;
-            bool eventFilter(QObject*, QEvent* e) override {
-                *paints += e->type() == QEvent::Paint;
-                return false;
-            }
-        } counter;
-        counter.paints = &panelPaints;
+        EventCounter panelPaints(QEvent::Paint);
         auto* panel = dynamic_cast<TPanel*>(form.FindComponent("Panel1"));
-        panel->Widget()->installEventFilter(&counter);
+        panel->Widget()->installEventFilter(&panelPaints);
         form.DrawControlsOnce();
-        QCOMPARE(panelPaints, 1);
+        QCOMPARE(panelPaints.count, 1);
         QCOMPARE(form.paints, 0);
         QVERIFY(!form.Widget()->isVisible());
     }
@@ -646,19 +638,11 @@ end
         TestForm form(panelForm);
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
-        int hides = 0;
-        struct Counter : QObject {
-            int* hides;
-            bool eventFilter(QObject*, QEvent* e) override {
-                *hides += e->type() == QEvent::Hide;
-                return false;
-            }
-        } counter;
-        counter.hides = &hides;
-        form.Widget()->installEventFilter(&counter);
+        EventCounter hides(QEvent::Hide);
+        form.Widget()->installEventFilter(&hides);
         form.SetBorderStyle(form.BorderStyle());
         form.SetWindowState(form.WindowState());
-        QCOMPARE(hides, 0);
+        QCOMPARE(hides.count, 0);
         form.SetBorderStyle(bsNone);
         QVERIFY(form.Widget()->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(form.Visible());

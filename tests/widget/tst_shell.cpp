@@ -173,15 +173,6 @@ void takeExitPath(int path, bool* canClose) {
     }
 }
 
-// Counts the paints of the widget it watches.
-struct PaintCounter : QObject {
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 } // namespace
 
 class ShellTests : public QObject {
@@ -549,7 +540,7 @@ private slots:
             else
                 window->close();
         });
-        PaintCounter paints;
+        EventCounter paints(QEvent::Paint);
         bool answered = false;
         QTimer::singleShot(0, [&] {
             bool canClose = true;
