@@ -17,53 +17,54 @@ namespace companion {
 namespace {
 
 // Sizes in millimetres on the page, within its margins.
-constexpr double Margin = 15;
-constexpr double TitleHeight = 11;
-constexpr double CellWidthMm = 62;
-constexpr double FinalWidth = 84;
-constexpr double StepWidthMm = 5;
-constexpr double LabelWidth = 9;
-constexpr int AssociationsPerPage = 2;
+constexpr double margin = 15;
+constexpr double titleHeight = 11;
+constexpr double cellWidthMm = 62;
+constexpr double finalWidth = 84;
+constexpr double stepWidthMm = 5;
+constexpr double labelWidth = 9;
+constexpr int associationsPerPage = 2;
 
-const QString FontFamily = QStringLiteral("Liberation Sans");
+const QString fontFamily = QStringLiteral("Liberation Sans");
 
 // Lays out one association in an area of the page, in device pixels.
 class SheetPainter {
 public:
     SheetPainter(QPainter& painter, double pixelsPerMm) : painter_(painter), perMm_(pixelsPerMm) {}
 
-    void Draw(const Association& association, const QRectF& area) {
-        QFont title(FontFamily);
+    void draw(const Association& association, const QRectF& area) {
+        QFont title(fontFamily);
         title.setPointSizeF(15);
         title.setBold(true);
         painter_.setFont(title);
         painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(area.left(), area.top(), area.width(), Mm(TitleHeight)),
+        painter_.drawText(QRectF(area.left(), area.top(), area.width(), fromMm(titleHeight)),
                           Qt::AlignLeft | Qt::AlignTop,
-                          QStringLiteral("Asocijacija ") + Text(association.number));
-        const double rowPitch = (area.height() - Mm(TitleHeight)) / BoardRows;
+                          QStringLiteral("Asocijacija ") + shown(association.number));
+        const double rowPitch = (area.height() - fromMm(titleHeight)) / BoardRows;
         for (std::size_t k = 0; k < association.terms.size(); ++k) {
             const BoardPlace& place = BoardPlaces[k];
-            const double width = place.side == Side::Centre ? Mm(FinalWidth) : Mm(CellWidthMm);
-            const double inset = Mm(StepWidthMm) * place.step;
+            const double width =
+                place.side == Side::Centre ? fromMm(finalWidth) : fromMm(cellWidthMm);
+            const double inset = fromMm(stepWidthMm) * place.step;
             const double left = place.side == Side::Left    ? area.left() + inset
                                 : place.side == Side::Right ? area.right() - inset - width
                                                             : area.center().x() - width / 2;
-            const QRectF cell(left, area.top() + Mm(TitleHeight) + rowPitch * place.row, width,
+            const QRectF cell(left, area.top() + fromMm(titleHeight) + rowPitch * place.row, width,
                               rowPitch * 0.8);
-            DrawCell(int(k), association.terms[k], cell);
+            drawCell(int(k), association.terms[k], cell);
         }
     }
 
-    void DrawCutLine(double y, double left, double right) {
-        painter_.setPen(QPen(Qt::gray, Mm(0.2), Qt::DashLine));
+    void drawCutLine(double y, double left, double right) {
+        painter_.setPen(QPen(Qt::gray, fromMm(0.2), Qt::DashLine));
         painter_.drawLine(QPointF(left, y), QPointF(right, y));
     }
 
 private:
-    double Mm(double mm) const { return mm * perMm_; }
+    double fromMm(double mm) const { return mm * perMm_; }
 
-    static QString Text(const AnsiString& cp1250) {
+    static QString shown(const AnsiString& cp1250) {
         const Utf8String utf8 = Cp1250ToUtf8(cp1250);
         return QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()),
                                  qsizetype(utf8.size()));
@@ -72,29 +73,30 @@ private:
     // The cell's frame, its box name small on the left and its term centred in the rest:
     // solutions bold on grey, the final solution larger; a long term is made smaller
     // until it fits.
-    void DrawCell(int record, const AnsiString& term, const QRectF& cell) {
+    void drawCell(int record, const AnsiString& term, const QRectF& cell) {
         const bool final = record == FinalRecord;
         const bool solution = record >= FirstSolutionRecord;
-        painter_.setPen(QPen(Qt::black, Mm(final ? 0.5 : 0.3)));
+        painter_.setPen(QPen(Qt::black, fromMm(final ? 0.5 : 0.3)));
         painter_.setBrush(final      ? QColor(215, 215, 215)
                           : solution ? QColor(235, 235, 235)
                                      : Qt::white);
-        painter_.drawRoundedRect(cell, Mm(1.5), Mm(1.5));
+        painter_.drawRoundedRect(cell, fromMm(1.5), fromMm(1.5));
 
-        QFont label(FontFamily);
+        QFont label(fontFamily);
         label.setPointSizeF(7);
         painter_.setFont(label);
         painter_.setPen(Qt::darkGray);
-        const QRectF labelArea(cell.left() + Mm(1.5), cell.top(), Mm(LabelWidth), cell.height());
+        const QRectF labelArea(cell.left() + fromMm(1.5), cell.top(), fromMm(labelWidth),
+                               cell.height());
         const std::string_view name = store::RecordNames[std::size_t(record)];
         painter_.drawText(labelArea, Qt::AlignLeft | Qt::AlignVCenter,
                           QString::fromLatin1(name.data(), qsizetype(name.size())));
 
-        QFont font(FontFamily);
+        QFont font(fontFamily);
         font.setBold(solution);
         font.setPointSizeF(final ? 14 : 11.5);
-        const QRectF textArea = cell.adjusted(Mm(LabelWidth), 0, -Mm(LabelWidth), 0);
-        const QString text = Text(term);
+        const QRectF textArea = cell.adjusted(fromMm(labelWidth), 0, -fromMm(labelWidth), 0);
+        const QString text = shown(term);
         while (font.pointSizeF() > 6 &&
                QFontMetricsF(font, painter_.device()).horizontalAdvance(text) > textArea.width())
             font.setPointSizeF(font.pointSizeF() - 0.5);
@@ -112,7 +114,7 @@ private:
 bool PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set) {
     QPdfWriter writer(QString::fromUtf8(pdfName.data(), qsizetype(pdfName.size())));
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter);
+    writer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
     writer.setResolution(600);
     writer.setTitle(QStringLiteral("Zazezovovad: odgovori"));
     writer.setCreator(QStringLiteral("zazezovovad-set"));
@@ -122,16 +124,16 @@ bool PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>
     painter.setRenderHint(QPainter::Antialiasing);
     SheetPainter sheet(painter, writer.resolution() / 25.4);
     const double width = writer.width();
-    const double half = writer.height() / double(AssociationsPerPage);
+    const double half = writer.height() / double(associationsPerPage);
     for (std::size_t k = 0; k < set.size(); ++k) {
-        const int slot = int(k % AssociationsPerPage);
+        const int slot = int(k % associationsPerPage);
         if (k > 0 && slot == 0)
             writer.newPage();
         if (slot > 0)
-            sheet.DrawCutLine(half * slot, 0, width);
+            sheet.drawCutLine(half * slot, 0, width);
         // A little air above and below the cut between two associations.
         const double air = writer.resolution() / 25.4 * 4;
-        sheet.Draw(set[k], QRectF(0, half * slot + (slot > 0 ? air : 0), width, half - air));
+        sheet.draw(set[k], QRectF(0, half * slot + (slot > 0 ? air : 0), width, half - air));
     }
     return painter.end();
 }

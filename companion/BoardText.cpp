@@ -13,38 +13,38 @@ namespace companion {
 
 namespace {
 
-constexpr std::size_t CellWidth = store::TermLength + 2; // the term in brackets
-constexpr std::size_t StepWidth = 2;
-constexpr std::size_t LineWidth = 2 * (CellWidth + 4 * StepWidth) + 2;
+constexpr std::size_t cellWidth = store::TermLength + 2; // the term in brackets
+constexpr std::size_t stepWidth = 2;
+constexpr std::size_t lineWidth = 2 * (cellWidth + 4 * stepWidth) + 2;
 
-std::size_t ColumnOf(const BoardPlace& place) {
-    const std::size_t inset = std::size_t(place.step) * StepWidth;
+std::size_t columnOf(const BoardPlace& place) {
+    const std::size_t inset = std::size_t(place.step) * stepWidth;
     switch (place.side) {
     case Side::Left:
         return inset;
     case Side::Right:
-        return LineWidth - inset - CellWidth;
+        return lineWidth - inset - cellWidth;
     case Side::Centre:
         break;
     }
-    return (LineWidth - CellWidth) / 2;
+    return (lineWidth - cellWidth) / 2;
 }
 
 } // namespace
 
 std::string BoardText(const Terms& terms) {
     // Windows-1250 has one byte per character, so the lines are laid out in it.
-    std::vector<AnsiString> lines(BoardRows, AnsiString(LineWidth, ' '));
+    std::vector<AnsiString> lines(BoardRows, AnsiString(lineWidth, ' '));
     for (std::size_t k = 0; k < terms.size(); ++k) {
         AnsiString cell = "[" + terms[k].substr(0, store::TermLength);
-        cell.resize(CellWidth - 1, ' ');
+        cell.resize(cellWidth - 1, ' ');
         // A line end or other control byte of a damaged file would break the layout.
         std::replace_if(
             cell.begin(), cell.end(),
             [](char c) { return !IsTermCharacter(static_cast<unsigned char>(c)); }, '?');
         cell += ']';
         const BoardPlace& place = BoardPlaces[k];
-        lines[std::size_t(place.row)].replace(ColumnOf(place), CellWidth, cell);
+        lines[std::size_t(place.row)].replace(columnOf(place), cellWidth, cell);
     }
     std::string text;
     for (AnsiString& line : lines) {

@@ -13,7 +13,7 @@ namespace companion {
 
 namespace {
 
-std::string Hex(unsigned char byte) {
+std::string hex(unsigned char byte) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%02X", byte);
     return text;
@@ -21,13 +21,13 @@ std::string Hex(unsigned char byte) {
 
 // The game opens a file for reading and writing; a file it may not write, or whose
 // name has no Windows-1250 form, it cannot open.
-bool GameOpens(const SetFile& file) {
+bool gameOpens(const SetFile& file) {
     const auto number = Utf8ToCp1250(AsUtf8(file.shownNumber));
     return number && store::AssociationReader::Open(
                          store::AssociationFileName(AnsiString(store::AssociationPrefix), *number));
 }
 
-void CheckRecords(const SetFile& file, std::vector<std::string>& problems) {
+void checkRecords(const SetFile& file, std::vector<std::string>& problems) {
     for (int k = 0; k < store::RecordCount; ++k) {
         const std::string name(store::RecordNames[std::size_t(k)]);
         const std::size_t start = std::size_t(k) * store::RecordSize;
@@ -38,15 +38,21 @@ void CheckRecords(const SetFile& file, std::vector<std::string>& problems) {
         const AnsiString& term = file.association.terms[std::size_t(k)];
         if (record.size() == store::RecordSize && record.find('\0') == std::string_view::npos)
             problems.push_back(name + ": zapis nema zavrsnu nulu");
-        if (term.empty())
+        switch (UnfinishedTerm(term, k)) {
+        case Unfinished::Blank:
             problems.push_back(name + ": prazan pojam");
-        else if (term == name)
+            break;
+        case Unfinished::BoxName:
             problems.push_back(name + ": ostala je oznaka polja iz editora");
+            break;
+        case Unfinished::No:
+            break;
+        }
         const auto bad = std::find_if(term.begin(), term.end(), [](char c) {
             return !IsTermCharacter(static_cast<unsigned char>(c));
         });
         if (bad != term.end())
-            problems.push_back(name + ": bajt " + Hex(static_cast<unsigned char>(*bad)) +
+            problems.push_back(name + ": bajt " + hex(static_cast<unsigned char>(*bad)) +
                                " nije znak Windows-1250");
     }
 }
@@ -58,16 +64,25 @@ bool IsTermCharacter(unsigned char byte) {
     return byte >= 0x20 && byte != 0x7F && unassigned.find(char(byte)) == std::string_view::npos;
 }
 
+Unfinished UnfinishedTerm(const AnsiString& term, int record) {
+    // Windows-1250's white space: the space, the no-break space, tabulators and line ends.
+    if (term.find_first_not_of(" \xA0\t\n\v\f\r") == AnsiString::npos)
+        return Unfinished::Blank;
+    const bool ownName = term == store::RecordNames[std::size_t(record)] ||
+                         (record == store::RecordCount - 1 && term == store::FinalBoxLabel);
+    return ownName ? Unfinished::BoxName : Unfinished::No;
+}
+
 std::vector<std::string> ProblemsOf(const SetFile& file) {
     if (!file.unreadable.empty())
         return {file.unreadable};
     std::vector<std::string> problems;
-    if (!GameOpens(file))
+    if (!gameOpens(file))
         problems.push_back("igra je ne moze otvoriti (samo za citanje ili ime bez Windows-1250)");
     if (file.size != store::FileSize)
         problems.push_back("velicina " + std::to_string(file.size) + " bajtova umesto " +
                            std::to_string(store::FileSize));
-    CheckRecords(file, problems);
+    checkRecords(file, problems);
     return problems;
 }
 

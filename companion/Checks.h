@@ -14,11 +14,20 @@ namespace companion {
 // character, not one of the five bytes Windows-1250 leaves without a character.
 bool IsTermCharacter(unsigned char byte);
 
+// Why a term looks unfinished. Blank: nothing but white space, which shows nothing on
+// the board. BoxName: exactly the name of its own box, as an editor fills or hints it
+// ("A2" in box A2; "R" or "Konacno" for the final solution).
+enum class Unfinished { No, Blank, BoxName };
+
+// The one rule for a term of record k (0 to 20) that the console's editor points out
+// before saving and check reports.
+Unfinished UnfinishedTerm(const AnsiString& term, int record);
+
 // Every problem of the file, each a short Serbian message that names the record by
 // its box ("B3: prazan pojam"); none for a file the editor wrote from 21 typed terms.
 // Problems: a file that cannot be read or that the game cannot open, a size other
 // than 441 bytes, a record without its zero, a term that is still its box's
-// placeholder, an empty term, a byte that is no character.
+// placeholder, a blank term, a byte that is no character.
 std::vector<std::string> ProblemsOf(const SetFile& file);
 
 } // namespace companion

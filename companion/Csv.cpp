@@ -7,21 +7,21 @@ namespace companion {
 
 namespace {
 
-char SeparatorOf(std::string_view text) {
+char separatorOf(std::string_view text) {
     const std::size_t end = text.find_first_of("\r\n");
     const std::string_view first = text.substr(0, end);
     const std::size_t semicolon = first.find(';');
     return semicolon != std::string_view::npos && semicolon < first.find(',') ? ';' : ',';
 }
 
-bool IsBlank(const CsvRow& row) {
+bool isBlankRow(const CsvRow& row) {
     return row.fields.size() == 1 && row.fields[0].empty();
 }
 
 } // namespace
 
 CsvTable ParseCsv(std::string_view text) {
-    const char separator = SeparatorOf(text);
+    const char separator = separatorOf(text);
     CsvTable table;
     CsvRow row{1, {}};
     std::string field;
@@ -32,7 +32,7 @@ CsvTable ParseCsv(std::string_view text) {
         row.fields.push_back(std::move(field));
         field.clear();
         wasQuoted = false;
-        if (!IsBlank(row))
+        if (!isBlankRow(row))
             table.rows.push_back(std::move(row));
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             ++i;
@@ -74,7 +74,7 @@ CsvTable ParseCsv(std::string_view text) {
         return table;
     }
     row.fields.push_back(std::move(field));
-    if (!IsBlank(row))
+    if (!isBlankRow(row))
         table.rows.push_back(std::move(row));
     return table;
 }

@@ -7,6 +7,7 @@
 #include "companion/BoardPlaces.h"
 #include "companion/BoardText.h"
 #include "companion/Checks.h"
+#include "companion/SetChoice.h"
 #include "companion/SetCsv.h"
 #include "companion/SetFolder.h"
 #include "companion/SetImport.h"
@@ -19,61 +20,33 @@ namespace companion {
 
 namespace {
 
-std::string Shown(const AnsiString& cp1250) {
+std::string shown(const AnsiString& cp1250) {
     return Utf8Bytes(Cp1250ToUtf8(cp1250));
 }
 
-std::string Joined(const std::vector<std::string>& parts, const std::string& between) {
+std::string joined(const std::vector<std::string>& parts, const std::string& between) {
     std::string text;
     for (const std::string& part : parts)
         text += (text.empty() ? "" : between) + part;
     return text;
 }
 
-// Why a file cannot go into the set, or nothing when it can.
-std::string WhyLeftOut(const SetFile& file, bool plainOnly) {
-    if (!file.unreadable.empty())
-        return file.unreadable;
-    if (plainOnly && !IsPlainNumber(file.shownNumber))
-        return "broj nije od cifara";
-    return {};
+// Names on standard error each file the choice left out; true when it left out none.
+bool tellLeftOut(const SetChoice& choice) {
+    for (const std::string& why : choice.leftOut)
+        std::cerr << why << '\n';
+    return choice.leftOut.empty();
 }
 
-// The associations named, or without names every one of the folder; only those of
-// plain numbers when the set must be imported again. False when one is left out,
-// which is named on standard error.
-bool Select(const std::vector<std::string>& numbers, bool plainOnly,
-            std::vector<Association>& set) {
-    bool complete = true;
-    std::vector<SetFile> files = numbers.empty() ? ReadSetFolder() : std::vector<SetFile>();
-    for (const std::string& number : numbers) {
-        if (const auto text = Utf8ToCp1250(AsUtf8(number))) {
-            files.push_back(ReadSetFile(*text));
-        } else {
-            std::cerr << number << ": broj nema Windows-1250 oblik\n";
-            complete = false;
-        }
-    }
-    for (const SetFile& file : files) {
-        const std::string why = WhyLeftOut(file, plainOnly);
-        if (why.empty())
-            set.push_back(file.association);
-        else
-            std::cerr << file.diskName << ": " << why << '\n';
-        complete = complete && why.empty();
-    }
-    return complete;
-}
-
-std::string Numbers(const std::vector<Association>& set) {
-    std::vector<std::string> numbers;
+std::string numbersOf(const std::vector<Association>& set) {
+    std::vector<std::string> shownNumbers;
     for (const Association& association : set)
-        numbers.push_back(Shown(association.number));
-    return Joined(numbers, ", ");
+        shownNumbers.push_back(shown(association.number));
+    return joined(shownNumbers, ", ");
 }
 
 // One line for a list: the problem itself when there is one, else how many and the first.
-std::string Summary(const std::vector<std::string>& problems) {
+std::string summary(const std::vector<std::string>& problems) {
     if (problems.size() <= 1)
         return problems.empty() ? "u redu" : problems.front();
     return std::to_string(problems.size()) + " problema: " + problems.front() + "; ...";
@@ -87,12 +60,12 @@ int ListCommand() {
         const std::vector<std::string> problems = ProblemsOf(file);
         std::vector<std::string> solutions;
         for (int k = FirstSolutionRecord; k < FinalRecord; ++k)
-            solutions.push_back(Shown(terms[std::size_t(k)]));
+            solutions.push_back(shown(terms[std::size_t(k)]));
         std::cout << file.shownNumber << '\t'
                   << (file.unreadable.empty()
-                          ? Shown(terms[FinalRecord]) + '\t' + Joined(solutions, " | ")
+                          ? shown(terms[FinalRecord]) + '\t' + joined(solutions, " | ")
                           : "\t")
-                  << '\t' << Summary(problems) << '\n';
+                  << '\t' << summary(problems) << '\n';
     }
     return Done;
 }
@@ -112,7 +85,7 @@ int ShowCommand(const std::string& number) {
               << BoardText(file.association.terms);
     const std::vector<std::string> problems = ProblemsOf(file);
     if (!problems.empty())
-        std::cout << "\nProblemi:\n  " << Joined(problems, "\n  ") << '\n';
+        std::cout << "\nProblemi:\n  " << joined(problems, "\n  ") << '\n';
     return Done;
 }
 
@@ -130,18 +103,16 @@ int CheckCommand() {
 }
 
 int ExportCommand(const std::string& csvName, const std::vector<std::string>& numbers) {
-    std::vector<Association> set;
-    const bool complete = Select(numbers, true, set);
+    const SetChoice choice = ChooseSet(numbers, SetUse::Export);
+    const bool complete = tellLeftOut(choice);
     if (!numbers.empty() && !complete)
         return Failed;
-    std::ofstream csv(csvName, std::ios::binary | std::ios::trunc);
-    csv << ExportCsv(set);
-    csv.close();
-    if (!csv) {
+    if (!WriteCsvSet(csvName, choice.set)) {
         std::cerr << "greska pisanja u " << csvName << '\n';
         return Failed;
     }
-    std::cout << "izvezeno u " << csvName << ": " << (set.empty() ? "nista" : Numbers(set)) << '\n';
+    std::cout << "izvezeno u " << csvName << ": "
+              << (choice.set.empty() ? "nista" : numbersOf(choice.set)) << '\n';
     return complete ? Done : Failed;
 }
 
@@ -160,25 +131,25 @@ int ImportCommand(const std::string& csvName, bool replace) {
         std::cerr << "(--replace zamenjuje postojece datoteke)\n";
     std::vector<std::string> written;
     for (const AnsiString& number : result.written)
-        written.push_back(Shown(number));
-    std::cout << "upisano: " << (written.empty() ? "nista" : Joined(written, ", ")) << '\n';
+        written.push_back(shown(number));
+    std::cout << "upisano: " << (written.empty() ? "nista" : joined(written, ", ")) << '\n';
     return result.problems.empty() ? Done : Failed;
 }
 
 int PrintCommand(const std::string& pdfName, const std::vector<std::string>& numbers) {
-    std::vector<Association> set;
-    const bool complete = Select(numbers, false, set);
+    const SetChoice choice = ChooseSet(numbers, SetUse::Print);
+    const bool complete = tellLeftOut(choice);
     if (!numbers.empty() && !complete)
         return Failed;
-    if (set.empty()) {
+    if (choice.set.empty()) {
         std::cerr << "nema asocijacija za stampu\n";
         return Failed;
     }
-    if (!PrintAnswerSheet(pdfName, set)) {
+    if (!PrintAnswerSheet(pdfName, choice.set)) {
         std::cerr << "greska pisanja u " << pdfName << '\n';
         return Failed;
     }
-    std::cout << "odstampano u " << pdfName << ": " << Numbers(set) << '\n';
+    std::cout << "odstampano u " << pdfName << ": " << numbersOf(choice.set) << '\n';
     return complete ? Done : Failed;
 }
 

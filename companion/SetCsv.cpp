@@ -7,6 +7,8 @@
 #include "companion/Csv.h"
 #include "store/RecordNames.h"
 
+#include <QSaveFile>
+
 #include <algorithm>
 #include <map>
 
@@ -14,17 +16,17 @@ namespace companion {
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 // The record that a term column fills: the box of the same name, "R" for "konacno".
-std::size_t RecordOfColumn(std::size_t column) {
+std::size_t recordOfColumn(std::size_t column) {
     const std::string_view name = column + 1 == CsvColumns.size() ? "R" : CsvColumns[column];
     const auto found = std::find(store::RecordNames.begin(), store::RecordNames.end(), name);
     return std::size_t(found - store::RecordNames.begin());
 }
 
 // The first character of the text that Windows-1250 lacks, or the malformed byte.
-std::string FirstForeign(const std::string& utf8) {
+std::string firstForeign(const std::string& utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         std::size_t next = i + 1;
         while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80)
@@ -38,10 +40,10 @@ std::string FirstForeign(const std::string& utf8) {
 }
 
 // The term of a cell, or why it cannot be one.
-std::string CheckTerm(const std::string& cell, AnsiString& term) {
+std::string checkTerm(const std::string& cell, AnsiString& term) {
     const auto converted = Utf8ToCp1250(AsUtf8(cell));
     if (!converted)
-        return "znak \"" + FirstForeign(cell) + "\" ne postoji u Windows-1250";
+        return "znak \"" + firstForeign(cell) + "\" ne postoji u Windows-1250";
     term = *converted;
     if (term.size() > std::size_t(store::TermLength))
         return "duze od 20 znakova (" + std::to_string(term.size()) + ")";
@@ -51,11 +53,11 @@ std::string CheckTerm(const std::string& cell, AnsiString& term) {
     return {};
 }
 
-bool IsHeader(const CsvRow& row) {
+bool isHeader(const CsvRow& row) {
     return std::equal(row.fields.begin(), row.fields.end(), CsvColumns.begin(), CsvColumns.end());
 }
 
-std::string HeaderText() {
+std::string headerText() {
     std::string text;
     for (std::string_view column : CsvColumns)
         text += (text.empty() ? "" : ",") + std::string(column);
@@ -63,7 +65,7 @@ std::string HeaderText() {
 }
 
 // Reads one row into an association, adding a problem for each wrong cell.
-void ReadRow(const CsvRow& row, std::map<std::string, int>& seen, CsvSet& read) {
+void readRow(const CsvRow& row, std::map<std::string, int>& seen, CsvSet& read) {
     const std::size_t problemsBefore = read.problems.size();
     const auto problem = [&](std::string column, std::string why) {
         read.problems.push_back({row.line, std::move(column), std::move(why)});
@@ -87,7 +89,7 @@ void ReadRow(const CsvRow& row, std::map<std::string, int>& seen, CsvSet& read) 
     association.number = number;
     for (std::size_t column = 1; column < CsvColumns.size(); ++column) {
         const std::string why =
-            CheckTerm(row.fields[column], association.terms[RecordOfColumn(column)]);
+            checkTerm(row.fields[column], association.terms[recordOfColumn(column)]);
         if (!why.empty())
             problem(std::string(CsvColumns[column]), why);
     }
@@ -100,15 +102,24 @@ void ReadRow(const CsvRow& row, std::map<std::string, int>& seen, CsvSet& read) 
 } // namespace
 
 std::string ExportCsv(const std::vector<Association>& set) {
-    std::string csv(ByteOrderMark);
+    std::string csv(byteOrderMark);
     csv += CsvLine(std::vector<std::string>(CsvColumns.begin(), CsvColumns.end()));
     for (const Association& association : set) {
         std::vector<std::string> fields{Utf8Bytes(Cp1250ToUtf8(association.number))};
         for (std::size_t column = 1; column < CsvColumns.size(); ++column)
-            fields.push_back(Utf8Bytes(Cp1250ToUtf8(association.terms[RecordOfColumn(column)])));
+            fields.push_back(Utf8Bytes(Cp1250ToUtf8(association.terms[recordOfColumn(column)])));
         csv += CsvLine(fields);
     }
     return csv;
+}
+
+bool WriteCsvSet(const std::string& csvName, const std::vector<Association>& set) {
+    const std::string csv = ExportCsv(set);
+    QSaveFile file(QString::fromUtf8(csvName.data(), qsizetype(csvName.size())));
+    // A file in a folder that takes no new files, or a device, is written as it is.
+    file.setDirectWriteFallback(true);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(csv.data(), qint64(csv.size())) == qint64(csv.size()) && file.commit();
 }
 
 std::string Describe(const CsvProblem& problem) {
@@ -119,23 +130,23 @@ std::string Describe(const CsvProblem& problem) {
 }
 
 CsvSet ReadCsvSet(std::string_view bytes) {
-    if (bytes.starts_with(ByteOrderMark))
-        bytes.remove_prefix(ByteOrderMark.size());
+    if (bytes.starts_with(byteOrderMark))
+        bytes.remove_prefix(byteOrderMark.size());
     const CsvTable table = ParseCsv(bytes);
     CsvSet read;
     if (!table.error.empty()) {
         read.problems.push_back({table.errorLine, {}, table.error});
         return read;
     }
-    if (table.rows.empty() || !IsHeader(table.rows.front())) {
+    if (table.rows.empty() || !isHeader(table.rows.front())) {
         read.problems.push_back({table.rows.empty() ? 1 : table.rows.front().line,
                                  {},
-                                 "prvi red mora biti zaglavlje " + HeaderText()});
+                                 "prvi red mora biti zaglavlje " + headerText()});
         return read;
     }
     std::map<std::string, int> seen; // each number's first line
     for (std::size_t k = 1; k < table.rows.size(); ++k)
-        ReadRow(table.rows[k], seen, read);
+        readRow(table.rows[k], seen, read);
     if (!read.problems.empty()) {
         read.set.clear();
         read.lines.clear();

@@ -24,6 +24,10 @@ inline constexpr std::array<std::string_view, 22> CsvColumns = {
 // UTF-8), commas and CRLF line ends: the header, then one row per association.
 std::string ExportCsv(const std::vector<Association>& set);
 
+// Writes ExportCsv's bytes to the file (name in UTF-8), replacing an old file only once
+// the new one is whole. False when it cannot be written.
+bool WriteCsvSet(const std::string& csvName, const std::vector<Association>& set);
+
 struct CsvProblem {
     int line = 0;
     std::string column; // empty when the problem is the row's as a whole

@@ -39,8 +39,8 @@ std::string DiskNameOf(const AnsiString& number);
 // it may not write, so that a read-only set can still be listed and exported.
 SetFile ReadSetFile(const AnsiString& number);
 
-// Every file of the working directory named pojmovi<number>.txt: numbers of digits
-// first, by value, then the others by name.
+// Every entry of the working directory that a list shows, in the list's order (see
+// FolderListing.h); an entry that cannot be read has why.
 std::vector<SetFile> ReadSetFolder();
 
 // True when the text is one to fifteen decimal digits (as many as the editor's number

@@ -10,11 +10,29 @@
 
 namespace companion {
 
-bool WriteAssociation(const Association& association) {
-    auto file = store::AssociationWriter::Create(
+std::string WhyNotWritable(store::CreateProblem problem) {
+    switch (problem) {
+    case store::CreateProblem::None:
+        break;
+    case store::CreateProblem::RefusedName:
+        return "ime ne moze biti ime datoteke";
+    case store::CreateProblem::NotRegularFile:
+        return "nije obicna datoteka";
+    case store::CreateProblem::ReadOnly:
+        return "samo za citanje";
+    case store::CreateProblem::FolderRefused:
+        return "fascikla ne prima nove datoteke";
+    case store::CreateProblem::OpenFailed:
+        return "ne moze se otvoriti";
+    }
+    return {};
+}
+
+std::string WriteAssociation(const Association& association) {
+    const store::CreateResult file = store::AssociationWriter::Create(
         store::AssociationFileName(std::string(store::AssociationPrefix), association.number));
     if (!file)
-        return false;
+        return WhyNotWritable(file.problem);
     // Each record is the term, its zero, spaces and a final zero: PutTerm pads the
     // buffer before laying the term over it, as the editor does in every save after
     // its first. Only record 1 of an editor's very first save since start-up could
@@ -26,7 +44,7 @@ bool WriteAssociation(const Association& association) {
         store::PutTerm(buffer, term);
         written = written && file->WriteRecord(buffer);
     }
-    return written && file->Commit();
+    return written && file->Commit() ? std::string() : "zapis nije uspeo";
 }
 
 ImportResult ImportCsvSet(std::string_view csv, bool replace) {
@@ -44,9 +62,10 @@ ImportResult ImportCsvSet(std::string_view csv, bool replace) {
     if (!result.problems.empty())
         return result;
     for (std::size_t k = 0; k < read.set.size(); ++k) {
-        if (!WriteAssociation(read.set[k])) {
+        if (const std::string why = WriteAssociation(read.set[k]); !why.empty()) {
             result.problems.push_back(
-                {read.lines[k], "broj", "greska pisanja u " + DiskNameOf(read.set[k].number)});
+                {read.lines[k], "broj",
+                 "greska pisanja u " + DiskNameOf(read.set[k].number) + ": " + why});
             break;
         }
         result.written.push_back(read.set[k].number);

@@ -5,6 +5,7 @@
 
 #include "companion/SetCsv.h"
 #include "companion/SetFolder.h"
+#include "store/AssociationWriter.h"
 
 #include <string>
 #include <string_view>
@@ -12,10 +13,14 @@
 
 namespace companion {
 
+// Why the store cannot open a file for writing, in a quiz master's words
+// ("samo za citanje"); empty for None.
+std::string WhyNotWritable(store::CreateProblem problem);
+
 // Writes pojmovi<number>.txt with exactly the bytes the editor writes for the same
 // 21 terms, through the store's safe save (the old file stays until the new one is
-// whole). False when the file cannot be opened or written.
-bool WriteAssociation(const Association& association);
+// whole). Why it could not be opened or written; empty when it was written.
+std::string WriteAssociation(const Association& association);
 
 struct ImportResult {
     std::vector<CsvProblem> problems; // why nothing, or not everything, was written

@@ -3,9 +3,9 @@
 // zazezovovad-set: prepares a set of associations from the command line.
 #include "companion/SetCommands.h"
 
+#include <QCommandLineParser>
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* Usage =
+constexpr const char* usage =
     R"(Upotreba: zazezovovad-set [-C FASCIKLA] KOMANDA [ARGUMENTI]
 
 Radi sa datotekama asocijacija pojmovi<N>.txt tekuce fascikle (ili FASCIKLE).
@@ -30,28 +30,30 @@ Komande:
                               samo uz --replace
   print DAT.pdf [N...]        odgovori za stol sudija, A4, asocijacija kao na tabli
   -h, --help                  ova pomoc
+  --version                   verzija programa
 
+Argument koji pocinje crticom (broj -1) ide posle --.
 Izlazni status: 0 uspeh, 1 problem ili greska, 2 pogresna komandna linija.
 )";
 
-int Misuse(const std::string& why) {
-    std::cerr << "zazezovovad-set: " << why << "\n\n" << Usage;
+int misuse(const std::string& why) {
+    std::cerr << "zazezovovad-set: " << why << "\n\n" << usage;
     return companion::Misused;
 }
 
 // Qt's warnings (a missing runtime folder of the offscreen platform) mean nothing to
 // a quiz master; its errors still show.
-void QtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void qtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::cerr << message.toStdString() << '\n';
 }
 
 // The print command draws with Qt, which needs its application object; it draws on
 // no screen, so the offscreen platform does unless the user chose another.
-int Print(char* program, const std::string& pdfName, const std::vector<std::string>& numbers) {
+int print(char* program, const std::string& pdfName, const std::vector<std::string>& numbers) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QtErrorsOnly);
+    qInstallMessageHandler(qtErrorsOnly);
     // Only the program's name: the command's own arguments are not Qt's options.
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
@@ -59,44 +61,64 @@ int Print(char* program, const std::string& pdfName, const std::vector<std::stri
     return companion::PrintCommand(pdfName, numbers);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && (args[0] == "-h" || args[0] == "--help")) {
-        std::cout << Usage;
-        return companion::Done;
-    }
-    if (args.size() >= 2 && args[0] == "-C") {
-        if (chdir(args[1].c_str()) != 0) {
-            std::cerr << "zazezovovad-set: " << args[1] << ": " << std::strerror(errno) << '\n';
-            return companion::Failed;
-        }
-        args.erase(args.begin(), args.begin() + 2);
-    }
-    if (args.empty())
-        return Misuse("nedostaje komanda");
-    const std::string command = args[0];
-    std::vector<std::string> rest(args.begin() + 1, args.end());
+// Runs the command of the positional arguments (the command, then its own).
+int runCommand(char* program, const QStringList& positional, bool replace) {
+    if (positional.isEmpty())
+        return misuse("nedostaje komanda");
+    const std::string command = positional.front().toStdString();
+    std::vector<std::string> rest;
+    for (qsizetype k = 1; k < positional.size(); ++k)
+        rest.push_back(positional[k].toStdString());
+    if (replace && command != "import")
+        return misuse("--replace ide samo uz import");
     if (command == "list" && rest.empty())
         return companion::ListCommand();
     if (command == "check" && rest.empty())
         return companion::CheckCommand();
     if (command == "show" && rest.size() == 1)
         return companion::ShowCommand(rest[0]);
-    if (command == "import") {
-        const auto flag = std::find(rest.begin(), rest.end(), "--replace");
-        const bool replace = flag != rest.end();
-        if (replace)
-            rest.erase(flag);
-        if (rest.size() == 1)
-            return companion::ImportCommand(rest[0], replace);
-    }
+    if (command == "import" && rest.size() == 1)
+        return companion::ImportCommand(rest[0], replace);
     if ((command == "export" || command == "print") && !rest.empty()) {
         const std::string file = rest[0];
         rest.erase(rest.begin());
         return command == "export" ? companion::ExportCommand(file, rest)
-                                   : Print(argv[0], file, rest);
+                                   : print(program, file, rest);
     }
-    return Misuse("pogresna komanda ili argumenti: " + command);
+    return misuse("pogresna komanda ili argumenti: " + command);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << QString::fromLocal8Bit(argv[k]);
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption folder(QStringLiteral("C"), {}, QStringLiteral("FASCIKLA"));
+    const QCommandLineOption replace(QStringLiteral("replace"));
+    parser.addOptions({help, version, folder, replace});
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return misuse(unknown.isEmpty() ? std::string("posle -C nedostaje fascikla")
+                                        : "nepoznata opcija " + unknown.front().toStdString());
+    }
+    if (parser.isSet(help)) {
+        std::cout << usage;
+        return companion::Done;
+    }
+    if (parser.isSet(version)) {
+        std::cout << "zazezovovad-set " << ZAZ_VERSION << '\n';
+        return companion::Done;
+    }
+    if (parser.isSet(folder)) {
+        const std::string path = parser.value(folder).toStdString();
+        if (chdir(path.c_str()) != 0) {
+            std::cerr << "zazezovovad-set: " << path << ": " << std::strerror(errno) << '\n';
+            return companion::Failed;
+        }
+    }
+    return runCommand(argv[0], parser.positionalArguments(), parser.isSet(replace));
 }

@@ -4,6 +4,7 @@
 #include "console/AssociationEditor.h"
 
 #include "board/Cells.h"
+#include "companion/Checks.h"
 #include "console/AssociationFolder.h"
 #include "console/SetOperations.h"
 #include "platform/Cp1250Validator.h"
@@ -30,17 +31,6 @@ constexpr int leftName = 0, leftBox = 1, middle = 2, rightBox = 3, rightName = 4
 // those of C and D below, each column's clue 1 outermost.
 constexpr int topSolutions = 4, finalName = 5, finalBox = 6, bottomSolutions = 7;
 
-// Spaces alone show nothing on the board either.
-bool IsEmpty(const QString& text, int) {
-    return text.trimmed().isEmpty();
-}
-
-// The text the box's name shows, or the name the game's own editor fills the box with.
-bool IsOwnName(const QString& text, int record) {
-    return text == BoxName(record) ||
-           text == QString::fromLatin1(store::RecordNames[static_cast<std::size_t>(record)]);
-}
-
 QString AccessibleName(int record) {
     if (record == FinalCell)
         return QStringLiteral("Konacno resenje");
@@ -52,9 +42,9 @@ QString AccessibleName(int record) {
 } // namespace
 
 QString BoxName(int record) {
-    if (record == FinalCell)
-        return QStringLiteral("Konacno");
-    return QString::fromLatin1(store::RecordNames[static_cast<std::size_t>(record)]);
+    const std::string_view name =
+        record == FinalCell ? store::FinalBoxLabel : store::RecordNames[std::size_t(record)];
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 AssociationEditor::AssociationEditor(const AnsiString& number, QWidget* parent)
@@ -154,10 +144,11 @@ void AssociationEditor::load() {
         boxes_[k]->setText(read.terms[k]);
 }
 
-QStringList AssociationEditor::namesWhere(bool (*odd)(const QString&, int)) const {
+// The boxes whose terms look unfinished so, by the rule zazezovovad-set's check follows.
+QStringList AssociationEditor::namesWhere(companion::Unfinished kind) const {
     QStringList names;
     for (int record = 0; record < static_cast<int>(boxes_.size()); ++record)
-        if (odd(Box(record)->text(), record))
+        if (companion::UnfinishedTerm(FromQString(Box(record)->text()), record) == kind)
             names << BoxName(record);
     return names;
 }
@@ -186,8 +177,8 @@ bool AssociationEditor::confirmOdd(const QStringList& empty, const QStringList& 
 bool AssociationEditor::Save() {
     if (!problem_.isEmpty())
         return false;
-    const QStringList empty = namesWhere(IsEmpty);
-    const QStringList named = namesWhere(IsOwnName);
+    const QStringList empty = namesWhere(companion::Unfinished::Blank);
+    const QStringList named = namesWhere(companion::Unfinished::BoxName);
     if ((!empty.isEmpty() || !named.isEmpty()) && !confirmOdd(empty, named))
         return false;
     AssociationTexts terms;

@@ -15,6 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace companion {
+enum class Unfinished;
+}
+
 namespace console {
 
 // A modal editor of the association of one number, titled "Asocijacija N". Its 21 boxes
@@ -41,7 +45,7 @@ public:
 private:
     void layOut();
     void load();
-    QStringList namesWhere(bool (*odd)(const QString& text, int record)) const;
+    QStringList namesWhere(companion::Unfinished kind) const;
     bool confirmOdd(const QStringList& empty, const QStringList& named);
 
     AnsiString number_;

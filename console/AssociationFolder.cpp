@@ -3,20 +3,16 @@
 // The association files of the working directory, one by one, as the console lists them.
 #include "console/AssociationFolder.h"
 
-#include "board/Cells.h"
 #include "board/GameState.h"
+#include "companion/FolderListing.h"
 #include "platform/QtBridge.h"
 #include "store/AssociationReader.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
+#include <QFile>
 
 namespace console {
 
 namespace {
-
-const QString suffix = QStringLiteral(".txt");
 
 // Why START cannot open the file, in the console's words.
 QString problemText(store::OpenProblem problem) {
@@ -40,25 +36,20 @@ QString problemText(store::OpenProblem problem) {
     return {};
 }
 
-struct Order {
-    bool integer = false;
-    long long value = 0;
-};
-
-Order orderOf(const QString& number) {
-    static const QRegularExpression integer(QStringLiteral("^-?[0-9]+$"));
-    Order order;
-    if (integer.match(number).hasMatch())
-        order.value = number.toLongLong(&order.integer);
-    return order;
+// The name as the system gives it, as the companion's listing rule takes it.
+QByteArray bytesOf(const QString& diskName) {
+    return QFile::encodeName(diskName);
 }
 
-// Reads the file, telling whether it is there at all.
-AssociationTerms read(const AnsiString& fileName, bool& missing, std::int64_t& size) {
+std::string_view viewOf(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// Reads the file, telling its size.
+AssociationTerms readTerms(const AnsiString& fileName, std::int64_t& size) {
     AssociationTerms read;
     read.fileName = ToQString(fileName);
     const store::OpenResult file = store::AssociationReader::Open(fileName);
-    missing = file.problem == store::OpenProblem::Missing;
     size = file.size;
     if (!file) {
         read.problem = problemText(file.problem);
@@ -75,32 +66,28 @@ AssociationTerms read(const AnsiString& fileName, bool& missing, std::int64_t& s
 } // namespace
 
 AssociationTerms ReadAssociation(const AnsiString& fileName) {
-    bool missing = false;
     std::int64_t size = 0;
-    return read(fileName, missing, size);
+    return readTerms(fileName, size);
 }
 
 bool IsAssociationName(const QString& diskName) {
-    const QString prefix = ToQString(FilePrefix);
-    return diskName.size() >= prefix.size() + suffix.size() && diskName.startsWith(prefix) &&
-           diskName.endsWith(suffix);
+    return companion::NumberOfName(viewOf(bytesOf(diskName))).has_value();
 }
 
 QString NumberOf(const QString& diskName) {
-    const int prefixLength = static_cast<int>(FilePrefix.size());
-    return diskName.mid(prefixLength, diskName.size() - prefixLength - suffix.size());
+    return QFile::decodeName(
+        QByteArray::fromStdString(companion::NumberOfName(viewOf(bytesOf(diskName))).value_or("")));
 }
 
 QStringList AssociationNames() {
-    QStringList names = QDir::current().entryList(
-        {ToQString(FilePrefix) + QStringLiteral("*") + suffix},
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    names.removeIf([](const QString& name) { return !IsAssociationName(name); });
+    QStringList names;
+    for (const std::string& name : companion::ListedNames())
+        names << QFile::decodeName(QByteArray::fromStdString(name));
     return names;
 }
 
 std::optional<AssociationEntry> ReadEntry(const QString& diskName) {
-    if (!IsAssociationName(diskName))
+    if (!companion::IsListed(bytesOf(diskName).toStdString()))
         return std::nullopt;
     AssociationEntry entry;
     entry.diskName = diskName;
@@ -108,32 +95,20 @@ std::optional<AssociationEntry> ReadEntry(const QString& diskName) {
     if (FitsCp1250(entry.number))
         entry.numberText = FromQString(entry.number);
     if (!entry.numberText) {
-        // Nobody can choose it, but it is there: say so if it is.
-        if (!QFileInfo::exists(diskName))
-            return std::nullopt;
+        // Nobody can choose it, but it is there: say so.
         entry.content.fileName = diskName;
         entry.content.problem = QStringLiteral("ime ima znak koji se ne moze otkucati (F6)");
         return entry;
     }
-    bool missing = false;
     std::int64_t size = -1;
-    entry.content = read(store::AssociationFileName(FilePrefix, *entry.numberText), missing, size);
-    // A symbolic link to nothing is there all the same, and listed with why.
-    if (missing && !QFileInfo(diskName).isSymLink())
-        return std::nullopt;
+    entry.content = readTerms(store::AssociationFileName(FilePrefix, *entry.numberText), size);
     if (entry.content.problem.isEmpty() && size != store::FileSize)
         entry.note = QStringLiteral("%1 bajtova umesto %2").arg(size).arg(store::FileSize);
     return entry;
 }
 
 bool ListedBefore(const AssociationEntry& a, const AssociationEntry& b) {
-    const Order x = orderOf(a.number);
-    const Order y = orderOf(b.number);
-    if (x.integer != y.integer)
-        return x.integer;
-    if (x.integer && x.value != y.value)
-        return x.value < y.value;
-    return a.diskName < b.diskName;
+    return companion::ListedBefore(viewOf(bytesOf(a.diskName)), viewOf(bytesOf(b.diskName)));
 }
 
 } // namespace console

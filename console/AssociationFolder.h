@@ -29,7 +29,8 @@ struct AssociationEntry {
 // directory.
 AssociationTerms ReadAssociation(const AnsiString& fileName);
 
-// Whether a name on disk is one of an association file.
+// Whether a name on disk is one of an association file. This name rule, which entries
+// are listed and their order are zazezovovad-set's (companion/FolderListing.h).
 bool IsAssociationName(const QString& diskName);
 
 // The number part of an association file's name.
@@ -39,10 +40,12 @@ QString NumberOf(const QString& diskName);
 QStringList AssociationNames();
 
 // The entry of an association file of the working directory, read now; nothing when no
-// file of that name is there (any more).
+// entry of that name is there (any more). A folder, a read-only file or a symbolic link
+// that leads nowhere has an entry that says why START cannot open it.
 std::optional<AssociationEntry> ReadEntry(const QString& diskName);
 
-// The list's order: integer numbers first, in numeric order, then the others by name.
+// The list's order: whole numbers first (-1, 0, 007, 7, 12), by value, then the others by
+// name.
 bool ListedBefore(const AssociationEntry& a, const AssociationEntry& b);
 
 } // namespace console

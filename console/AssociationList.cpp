@@ -14,7 +14,6 @@ std::vector<AssociationEntry>::const_iterator placeOf(const std::vector<Associat
                                                       const QString& diskName) {
     AssociationEntry probe;
     probe.diskName = diskName;
-    probe.number = NumberOf(diskName);
     return std::lower_bound(entries.begin(), entries.end(), probe, ListedBefore);
 }
 

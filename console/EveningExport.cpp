@@ -3,6 +3,8 @@
 // The evening handed on: its games as a CSV file and as a printable PDF page.
 #include "console/EveningExport.h"
 
+#include "companion/Csv.h"
+
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -19,20 +21,12 @@ namespace console {
 
 namespace {
 
-QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
+// One row in UTF-8, quoted as the set's CSV is.
 QByteArray csvRow(const QStringList& fields) {
-    QStringList quoted;
+    std::vector<std::string> utf8;
     for (const QString& field : fields)
-        quoted.append(csvField(field));
-    return quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
+        utf8.push_back(field.toStdString());
+    return QByteArray::fromStdString(companion::CsvLine(utf8));
 }
 
 QString timeToTheSecond(const QDateTime& time) {

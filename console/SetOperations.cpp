@@ -3,6 +3,7 @@
 // Work on the set of association files as a whole: a free number, save, duplicate, renumber, trash.
 #include "console/SetOperations.h"
 
+#include "companion/SetImport.h"
 #include "store/AssociationReader.h"
 #include "store/AssociationWriter.h"
 #include "store/RecordNames.h"
@@ -59,17 +60,19 @@ SetResult Read(const AnsiString& number, Records& records) {
 
 SetResult Write(const AnsiString& number, const Records& records) {
     const AnsiString fileName = FileNameOfNumber(number);
-    bool written = false;
-    if (auto file = store::AssociationWriter::Create(fileName)) {
-        written = true;
-        for (const store::RecordBuffer& record : records)
-            written = written && file->WriteRecord(record);
-        written = written && file->Commit();
-    }
-    if (!written)
+    const store::CreateResult file = store::AssociationWriter::Create(fileName);
+    bool written = bool(file);
+    for (const store::RecordBuffer& record : records)
+        written = written && file->WriteRecord(record);
+    written = written && file->Commit();
+    if (!written) {
+        const std::string why = companion::WhyNotWritable(file.problem);
+        const QString because =
+            why.empty() ? QString() : QStringLiteral(" (%1)").arg(QString::fromStdString(why));
         return Failed(SetProblem::WriteFailed,
-                      QStringLiteral("datoteka %1 nije zapisana i ostala je kakva je bila")
-                          .arg(Shown(fileName)));
+                      QStringLiteral("datoteka %1 nije zapisana%2 i ostala je kakva je bila")
+                          .arg(Shown(fileName), because));
+    }
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "console/SetTransfer.h"
 
 #include "companion/AnswerSheet.h"
+#include "companion/SetChoice.h"
 #include "companion/SetCsv.h"
 #include "companion/SetImport.h"
 #include "console/Ask.h"
@@ -13,18 +14,10 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace console {
 
 namespace {
-
-std::vector<companion::Association> setOf(const std::vector<AnsiString>& numbers) {
-    std::vector<companion::Association> set;
-    for (const AnsiString& number : numbers)
-        set.push_back(companion::ReadSetFile(number).association);
-    return set;
-}
 
 QString numbersText(const std::vector<AnsiString>& numbers) {
     QStringList shown;
@@ -33,10 +26,17 @@ QString numbersText(const std::vector<AnsiString>& numbers) {
     return shown.join(QStringLiteral(", "));
 }
 
+// What the choice left out, one file a line after a heading; empty when nothing.
+QString leftOutText(const companion::SetChoice& choice) {
+    QStringList lines;
+    for (const std::string& why : choice.leftOut)
+        lines << QString::fromStdString(why);
+    return lines.isEmpty() ? QString() : QStringLiteral("Izostavljeno:\n") + lines.join('\n');
+}
+
 } // namespace
 
-SetTransfer::SetTransfer(std::function<std::vector<AnsiString>()> listed, QWidget* parent)
-    : QWidget(parent), listed_(std::move(listed)) {
+SetTransfer::SetTransfer(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto button = [&](const QString& text, const QString& name, auto action) {
@@ -83,17 +83,28 @@ void SetTransfer::Import(const QString& csvPath) {
                                  QStringLiteral("Upisano: ") + numbersText(result.written));
 }
 
+// The whole folder, as zazezovovad-set export does without numbers: only what an
+// import takes back, the rest named.
 void SetTransfer::Export(const QString& csvPath) {
-    QSaveFile file(csvPath);
-    const std::string csv = companion::ExportCsv(setOf(listed_()));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), qint64(csv.size())) != qint64(csv.size()) || !file.commit())
+    const companion::SetChoice choice = companion::ChooseSet({}, companion::SetUse::Export);
+    if (!companion::WriteCsvSet(QFile::encodeName(csvPath).toStdString(), choice.set)) {
         Report(this, QStringLiteral("Datoteka %1 se ne moze zapisati.").arg(csvPath));
+        return;
+    }
+    Report(this, leftOutText(choice));
 }
 
 void SetTransfer::Print(const QString& pdfPath) {
-    if (!companion::PrintAnswerSheet(pdfPath.toStdString(), setOf(listed_())))
+    const companion::SetChoice choice = companion::ChooseSet({}, companion::SetUse::Print);
+    if (choice.set.empty()) {
+        Report(this, QStringLiteral("Nema asocijacija za stampu."));
+        return;
+    }
+    if (!companion::PrintAnswerSheet(QFile::encodeName(pdfPath).toStdString(), choice.set)) {
         Report(this, QStringLiteral("Datoteka %1 se ne moze zapisati.").arg(pdfPath));
+        return;
+    }
+    Report(this, leftOutText(choice));
 }
 
 } // namespace console

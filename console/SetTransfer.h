@@ -13,21 +13,21 @@
 namespace console {
 
 // Import (a CSV set into the working directory, asking before it replaces numbers
-// that exist), export (the listed associations as one CSV) and the judges' PDF of the
-// listed associations. Every file goes through the companion's library and, for the
-// association files, the store's safe save.
+// that exist), export (the folder's set as one CSV) and the judges' PDF of the folder's
+// set: each does what zazezovovad-set's import, export and print do without numbers,
+// through the same library, so that what one exports the other imports. What is left
+// out or goes wrong is told in a message box.
 class SetTransfer : public QWidget {
 public:
-    // listed gives the numbers of the associations that an export or print takes.
-    explicit SetTransfer(std::function<std::vector<AnsiString>()> listed,
-                         QWidget* parent = nullptr);
+    explicit SetTransfer(QWidget* parent = nullptr);
+    // Takes the console's listed numbers and leaves them: the set is chosen from the
+    // folder by the companion's rule. Kept only until the console's call drops them.
+    explicit SetTransfer(const std::function<std::vector<AnsiString>()>&, QWidget* parent = nullptr)
+        : SetTransfer(parent) {}
 
     void Import(const QString& csvPath);
     void Export(const QString& csvPath);
     void Print(const QString& pdfPath);
-
-private:
-    std::function<std::vector<AnsiString>()> listed_;
 };
 
 } // namespace console

@@ -61,7 +61,7 @@ void TForm2::Button1Click(TObject*) {
     }
     written = written && file->Commit();
     // A failed write leaves nothing behind, not even while its message is showing.
-    file.reset();
+    file.writer.reset();
     if (!written) {
         ShowMessage("Greska pisanja u datoteku !!!");
         return;

@@ -163,6 +163,15 @@ bool newFileKeepsIdentity(const std::string& target, const struct stat& entry) {
            llistxattr(target.c_str(), nullptr, 0) <= 0;
 }
 
+CreateResult failedWith(CreateProblem problem) {
+    return {nullptr, problem};
+}
+
+// The writer made, or the reason when none was.
+CreateResult madeOr(std::unique_ptr<AssociationWriter> writer, CreateProblem problem) {
+    return writer ? CreateResult{std::move(writer)} : failedWith(problem);
+}
+
 void reachedForTests(SaveStep step) {
     if (saveStepHookForTests)
         saveStepHookForTests(step);
@@ -173,32 +182,37 @@ void reachedForTests(SaveStep step) {
 AssociationWriter::AssociationWriter(int fd, Way way, std::string target)
     : fd_(fd), way_(way), target_(std::move(target)) {}
 
-std::unique_ptr<AssociationWriter> AssociationWriter::Create(const AnsiString& fileName) {
+CreateResult AssociationWriter::Create(const AnsiString& fileName) {
     if (!IsPlainName(fileName))
-        return nullptr;
+        return failedWith(CreateProblem::RefusedName);
     const SaveSignals during; // a file made here must not be left by a signal
     const std::string target = DiskName(fileName);
     struct stat entry, file;
-    if (lstat(target.c_str(), &entry) != 0)
-        return errno == ENOENT ? NewFile(target, nullptr) : nullptr;
+    if (lstat(target.c_str(), &entry) != 0) {
+        if (errno != ENOENT)
+            return failedWith(CreateProblem::OpenFailed);
+        return madeOr(NewFile(target, nullptr), CreateProblem::FolderRefused);
+    }
     if (stat(target.c_str(), &file) != 0) {
         // A symbolic link to a file not there yet: the file is made where it leads.
         if (errno != ENOENT)
-            return nullptr;
+            return failedWith(CreateProblem::OpenFailed);
         std::string destination(PATH_MAX, '\0');
         const ssize_t length = readlink(target.c_str(), destination.data(), destination.size());
         if (length <= 0 || std::size_t(length) >= destination.size())
-            return nullptr;
+            return failedWith(CreateProblem::OpenFailed);
         destination.resize(std::size_t(length));
-        return InPlace(target, destination, O_CREAT | O_EXCL);
+        return madeOr(InPlace(target, destination, O_CREAT | O_EXCL), CreateProblem::FolderRefused);
     }
+    if (!S_ISREG(file.st_mode))
+        return failedWith(CreateProblem::NotRegularFile);
     if (!MayWrite(file, AT_FDCWD, target.c_str()))
-        return nullptr;
+        return failedWith(CreateProblem::ReadOnly);
     // A new file where that keeps the file what it was, otherwise the file itself.
     if (newFileKeepsIdentity(target, entry))
         if (auto writer = NewFile(target, &file))
-            return writer;
-    return InPlace(target, target, 0);
+            return {std::move(writer)};
+    return madeOr(InPlace(target, target, 0), CreateProblem::OpenFailed);
 }
 
 // A new file in the folder, locked for as long as this save lives: unnamed until it is

@@ -14,6 +14,24 @@ struct stat;
 
 namespace store {
 
+// Why an association file cannot be opened for writing; None when it can.
+// RefusedName: as for the reader. NotRegularFile: the name leads to a folder, fifo,
+// device or socket. ReadOnly: the file is there but may not be written (for root: it
+// has no write permission bit). FolderRefused: a new file cannot be made there (a folder
+// that takes no new files, a full disk, a read-only file system). OpenFailed: the old
+// file could not be opened or read for another reason.
+enum class CreateProblem { None, RefusedName, NotRegularFile, ReadOnly, FolderRefused, OpenFailed };
+
+class AssociationWriter;
+
+// What Create gives: a writer, or why there is none.
+struct CreateResult {
+    std::unique_ptr<AssociationWriter> writer; // set exactly when problem is None
+    CreateProblem problem = CreateProblem::None;
+    explicit operator bool() const { return writer != nullptr; }
+    AssociationWriter* operator->() const { return writer.get(); }
+};
+
 // Writes an association file so that nothing is lost and the file stays itself.
 // Until Commit succeeds the target keeps its old content; whatever way a save ends,
 // it leaves nothing else in the folder, and owner, group, mode, ACL, file flags
@@ -36,10 +54,10 @@ namespace store {
 // the program; so a writer lives only within one handler.
 class AssociationWriter {
 public:
-    // Nothing when the file cannot be opened for writing: a refused name (path
+    // A writer, or why the file cannot be opened for writing: a refused name (path
     // separator or zero byte), an existing target without write permission or not a
     // regular file, or a new name in a folder that takes no new files.
-    static std::unique_ptr<AssociationWriter> Create(const AnsiString& fileName);
+    static CreateResult Create(const AnsiString& fileName);
     ~AssociationWriter();
 
     AssociationWriter(const AssociationWriter&) = delete;

@@ -18,6 +18,10 @@ inline constexpr std::array<std::string_view, 21> RecordNames = {
     "C1", "D4", "D3", "D2", "D1", "A",  "B",  "C",  "D",  "R",
 };
 
+// The console's editor names the final solution's box so, where the game's editor fills
+// it with "R".
+inline constexpr std::string_view FinalBoxLabel = "Konacno";
+
 // The first part of every association file's name: "pojmovi3.txt" holds association 3.
 inline constexpr std::string_view AssociationPrefix = "pojmovi";
 

@@ -93,6 +93,18 @@ private slots:
             << QStringList{"print", "set.pdf"} << 1 << "nema asocijacija za stampu";
         QTest::newRow("a folder that is not there")
             << QStringList{"-C", "nowhere", "list"} << 1 << "nowhere: No such file or directory";
+        QTest::newRow("the folder after the command")
+            << QStringList{"list", "-C", "nowhere"} << 1 << "nowhere: No such file or directory";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << "zazezovovad-set " ZAZ_VERSION "\n";
+        QTest::newRow("an unknown option")
+            << QStringList{"list", "--all"} << 2 << "nepoznata opcija all";
+        QTest::newRow("-C without a folder")
+            << QStringList{"-C"} << 2 << "posle -C nedostaje fascikla";
+        QTest::newRow("--replace beside another command")
+            << QStringList{"export", "--replace", "set.csv"} << 2 << "--replace ide samo uz import";
+        QTest::newRow("a number after --")
+            << QStringList{"show", "--", "-1"} << 1 << "pojmovi-1.txt: ne moze se otvoriti";
     }
     void commandLine() {
         QFETCH(QStringList, arguments);
@@ -124,6 +136,18 @@ private slots:
             << FileOf(With(Terms("T"), 8, "C1")) << false << "";
         QTest::newRow("empty final solution")
             << FileOf(With(Terms("T"), 20, "")) << false << "R: prazan pojam\n";
+        QTest::newRow("spaces only, as the file pads a record")
+            << FileOf(With(Terms("T"), 13, QByteArray(20, ' '))) << false << "D3: prazan pojam\n";
+        QTest::newRow("no-break spaces and a space")
+            << FileOf(With(Terms("T"), 2, "\xA0 \xA0")) << false << "A3: prazan pojam\n";
+        QTest::newRow("the console editor's name of the final box")
+            << FileOf(With(Terms("T"), 20, "Konacno")) << false
+            << "R: ostala je oznaka polja iz editora\n";
+        QTest::newRow("the game editor's R in the final box")
+            << FileOf(With(Terms("T"), 20, "R")) << false
+            << "R: ostala je oznaka polja iz editora\n";
+        QTest::newRow("a term with spaces around it")
+            << FileOf(With(Terms("T"), 13, " x ")) << false << "";
         QTest::newRow("a byte Windows-1250 leaves empty")
             << FileOf(With(Terms("T"), 6, "x\x81y")) << false
             << "B3: bajt 0x81 nije znak Windows-1250\n";

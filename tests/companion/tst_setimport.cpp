@@ -203,6 +203,32 @@ private slots:
         QCOMPARE(Contents("pojmovi3.txt"), Expected());
         QCOMPARE(Contents("pojmovi2.txt"), Expected());
     }
+
+    // A file the store cannot write stops the import there, named with why.
+    void failedWriteSaysWhy_data() {
+        QTest::addColumn<bool>("folder"); // else a read-only file
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a folder of that name")
+            << true << "red 3, kolona broj: greska pisanja u pojmovi3.txt: nije obicna datoteka";
+        QTest::newRow("a read-only file")
+            << false << "red 3, kolona broj: greska pisanja u pojmovi3.txt: samo za citanje";
+    }
+    void failedWriteSaysWhy() {
+        QFETCH(bool, folder);
+        QFETCH(QString, message);
+        if (folder) {
+            QVERIFY(QDir().mkdir("pojmovi3.txt"));
+        } else {
+            WriteFile("pojmovi3.txt", "old");
+            QVERIFY(QFile::setPermissions("pojmovi3.txt", QFile::ReadOwner));
+        }
+        const std::string csv =
+            (Header() + "\n" + Row("2") + "\n" + Row("3") + "\n" + Row("4") + "\n").toStdString();
+        const ImportResult result = ImportCsvSet(csv, true);
+        QCOMPARE(Described(result.problems), QStringList{message});
+        QCOMPARE(result.written, std::vector<AnsiString>{"2"});
+        QVERIFY(!QFile::exists("pojmovi4.txt"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSetImport)

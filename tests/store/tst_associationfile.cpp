@@ -319,6 +319,7 @@ rlim_t AddressSpaceInUse() {
 Q_DECLARE_METATYPE(Layout)
 Q_DECLARE_METATYPE(KillPoint)
 Q_DECLARE_METATYPE(OpenProblem)
+Q_DECLARE_METATYPE(CreateProblem)
 
 class TestAssociationFile : public QObject {
     Q_OBJECT
@@ -457,7 +458,9 @@ void TestAssociationFile::refusedName() {
     QVERIFY(!opened);
     QCOMPARE(opened.problem, OpenProblem::RefusedName);
     QCOMPARE(qint64(opened.size), qint64(-1));
-    QVERIFY(!AssociationWriter::Create(Std(name)));
+    const CreateResult created = AssociationWriter::Create(Std(name));
+    QVERIFY(!created);
+    QCOMPARE(created.problem, CreateProblem::RefusedName);
     QCOMPARE(Contents(path), OldFile);
     QCOMPARE(Entries(), here);
     QCOMPARE(Entries(".."), above);
@@ -654,32 +657,37 @@ void TestAssociationFile::unusableFile_data() {
     QTest::addColumn<int>("length");
     QTest::addColumn<OpenProblem>("problem");
     QTest::addColumn<qint64>("size");
-    QTest::addColumn<bool>("creates");
+    QTest::addColumn<CreateProblem>("created");
     const bool root = geteuid() == 0;
     QTest::newRow("writable (0600)")
-        << 0600 << FileSize << OpenProblem::None << qint64(441) << true;
-    QTest::newRow("430 bytes") << 0600 << 430 << OpenProblem::None << qint64(430) << true;
-    QTest::newRow("1000 bytes") << 0600 << 1000 << OpenProblem::None << qint64(1000) << true;
-    QTest::newRow("missing") << int(NoEntry) << 0 << OpenProblem::Missing << qint64(-1) << true;
+        << 0600 << FileSize << OpenProblem::None << qint64(441) << CreateProblem::None;
+    QTest::newRow("430 bytes") << 0600 << 430 << OpenProblem::None << qint64(430)
+                               << CreateProblem::None;
+    QTest::newRow("1000 bytes") << 0600 << 1000 << OpenProblem::None << qint64(1000)
+                                << CreateProblem::None;
+    QTest::newRow("missing") << int(NoEntry) << 0 << OpenProblem::Missing << qint64(-1)
+                             << CreateProblem::None;
     QTest::newRow("symbolic link to nothing")
-        << int(DanglingLink) << 0 << OpenProblem::Missing << qint64(-1) << true;
+        << int(DanglingLink) << 0 << OpenProblem::Missing << qint64(-1) << CreateProblem::None;
     // Refused even though the tests run as root, who could write them anyway.
     QTest::newRow("read-only (0444)")
-        << 0444 << FileSize << OpenProblem::ReadOnly << qint64(441) << false;
+        << 0444 << FileSize << OpenProblem::ReadOnly << qint64(441) << CreateProblem::ReadOnly;
     // Root may read it, only not write it; anybody else may not even read it.
     QTest::newRow("no permission (0000)")
         << 0000 << FileSize << (root ? OpenProblem::ReadOnly : OpenProblem::NotReadable)
-        << (root ? qint64(441) : qint64(-1)) << false;
+        << (root ? qint64(441) : qint64(-1)) << CreateProblem::ReadOnly;
     // Read by user nobody when the tests run as root.
     QTest::newRow("write only (0200)")
-        << 0200 << FileSize << OpenProblem::NotReadable << qint64(-1) << true;
+        << 0200 << FileSize << OpenProblem::NotReadable << qint64(-1) << CreateProblem::None;
     QTest::newRow("folder") << int(Folder) << 0 << OpenProblem::NotRegularFile << qint64(-1)
-                            << false;
-    QTest::newRow("fifo") << int(Fifo) << 0 << OpenProblem::NotRegularFile << qint64(-1) << false;
+                            << CreateProblem::NotRegularFile;
+    QTest::newRow("fifo") << int(Fifo) << 0 << OpenProblem::NotRegularFile << qint64(-1)
+                          << CreateProblem::NotRegularFile;
     QTest::newRow("missing, folder takes no new files")
-        << int(ClosedMissing) << 0 << OpenProblem::Missing << qint64(-1) << false;
+        << int(ClosedMissing) << 0 << OpenProblem::Missing << qint64(-1)
+        << CreateProblem::FolderRefused;
     QTest::newRow("read fails") << int(UnreadableLink) << 0 << OpenProblem::ReadFailed << qint64(0)
-                                << true;
+                                << CreateProblem::None;
 }
 
 // Opens the file as user nobody in a child process when the tests run as root; the
@@ -707,7 +715,7 @@ void TestAssociationFile::unusableFile() {
     QFETCH(int, length);
     QFETCH(OpenProblem, problem);
     QFETCH(qint64, size);
-    QFETCH(bool, creates);
+    QFETCH(CreateProblem, created);
     const QByteArray contents = (OldFile + QByteArray(1000, 'Z')).left(length);
     if (mode == Folder) {
         QVERIFY(QDir().mkdir("pojmovi1.txt"));
@@ -741,8 +749,9 @@ void TestAssociationFile::unusableFile() {
             QCOMPARE(ReadAll(*opened.reader)[0], Terms("OLD")[0]);
     }
     {
-        auto writer = AssociationWriter::Create("pojmovi1.txt");
-        QCOMPARE(bool(writer), creates);
+        const CreateResult writer = AssociationWriter::Create("pojmovi1.txt");
+        QCOMPARE(writer.problem, created);
+        QCOMPARE(bool(writer), created == CreateProblem::None);
     }
     QCOMPARE(Entries(), before);
     if (mode >= 0)
@@ -827,7 +836,7 @@ void TestAssociationFile::fullDisk() {
             failures += writer->WriteRecord(buffer) ? 0 : 1;
         }
         const bool committed = writer->Commit();
-        writer.reset();
+        writer.writer.reset();
         _exit((failures > 0 ? 2 : 0) | (committed ? 1 : 0));
     }
     int status = 0;

@@ -451,14 +451,17 @@ void SetEditingTests::oddBoxesWarn() {
 void SetEditingTests::failedSaveIsTold_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<bool>("folderTakesIt"); // else the file becomes read-only
-    QTest::newRow("new number taken by a folder meanwhile") << "7" << true;
-    QTest::newRow("file made read-only meanwhile") << "5" << false;
+    QTest::addColumn<QString>("why");
+    QTest::newRow("new number taken by a folder meanwhile")
+        << "7" << true << "nije obicna datoteka";
+    QTest::newRow("file made read-only meanwhile") << "5" << false << "samo za citanje";
 }
 
 // A save the store refuses is told plainly; the file and the boxes stay as they were.
 void SetEditingTests::failedSaveIsTold() {
     QFETCH(QString, number);
     QFETCH(bool, folderTakesIt);
+    QFETCH(QString, why);
     WriteFile(QStringLiteral("pojmovi5.txt"), FileOf(Terms("old")));
     AssociationEditor editor(number.toStdString());
     editor.show();
@@ -473,9 +476,9 @@ void SetEditingTests::failedSaveIsTold() {
     MessageAnswers answers;
     QVERIFY(!editor.Save());
     QCOMPARE(answers.texts,
-             QStringList{QStringLiteral("Asocijacija nije sacuvana: datoteka %1 nije zapisana i "
-                                        "ostala je kakva je bila.")
-                             .arg(fileName)});
+             QStringList{QStringLiteral("Asocijacija nije sacuvana: datoteka %1 nije zapisana (%2) "
+                                        "i ostala je kakva je bila.")
+                             .arg(fileName, why)});
     QVERIFY(editor.isVisible());
     QCOMPARE(BoxTexts(editor), Shown(Terms("new")));
     QCOMPARE(Tree(), before);
