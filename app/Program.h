@@ -8,10 +8,13 @@
 namespace console {
 class Console;
 }
+namespace watch {
+class GameWatch;
+}
 
-// The program as it starts: the six windows, then the quiz master's console following
-// the board from then on, shown and hidden by F9 on the board or in the console. Make
-// it inside the application and keep it until the application has run.
+// The program as it starts: the six windows, the game watch following the board, then
+// the quiz master's console listening to it from then on, shown and hidden by F9 on the board or in
+// the console. Make it inside the application and keep it until the application has run.
 class Program {
 public:
     Program();
@@ -20,5 +23,6 @@ public:
     Program& operator=(const Program&) = delete;
 
 private:
+    std::unique_ptr<watch::GameWatch> watch_;
     std::unique_ptr<console::Console> console_;
 };

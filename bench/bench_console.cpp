@@ -17,6 +17,7 @@
 #include "console/CellWidget.h"
 #include "console/Console.h"
 #include "platform/Application.h"
+#include "watch/GameWatch.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
         file.write(QByteArray(441, 'x'));
     }
     CreateForms();
+    // The program always follows the board with its game watch; the console listens to it.
+    watch::GameWatch watch;
     Form1->Edit1->SetText("pojmovi1.txt");
     // Let start-up settle: the windows' first placement runs for up to two seconds.
     QElapsedTimer settle;
@@ -164,7 +167,7 @@ int main(int argc, char** argv) {
     const Wakeups idleBoard = wakeupsPerSecond(seconds);
     const double tickBoard = msPerTick(ticks);
 
-    auto console = std::make_unique<console::Console>();
+    auto console = std::make_unique<console::Console>(watch);
     console->Open();
     // Showing a window leaves a few events of its own (layout, exposure) to run out.
     QEventLoop showing;

@@ -7,34 +7,13 @@
 #include "companion/FolderListing.h"
 #include "platform/QtBridge.h"
 #include "store/AssociationReader.h"
+#include "watch/BoardReading.h"
 
 #include <QFile>
 
 namespace console {
 
 namespace {
-
-// Why START cannot open the file, in the console's words.
-QString problemText(store::OpenProblem problem) {
-    switch (problem) {
-    case store::OpenProblem::None:
-        break;
-    case store::OpenProblem::Missing:
-        return QStringLiteral("nema te datoteke");
-    case store::OpenProblem::NotRegularFile:
-        return QStringLiteral("nije obicna datoteka");
-    case store::OpenProblem::NotReadable:
-        return QStringLiteral("nije dozvoljeno citanje");
-    case store::OpenProblem::ReadOnly:
-        // The board opens the file for reading and writing, so a file that nobody may
-        // write stays shut to it, whoever runs the program.
-        return QStringLiteral("samo za citanje: START je ne moze otvoriti");
-    case store::OpenProblem::RefusedName:
-    case store::OpenProblem::ReadFailed:
-        return QStringLiteral("START je ne moze otvoriti");
-    }
-    return {};
-}
 
 // The name as the system gives it, as the companion's listing rule takes it.
 QByteArray bytesOf(const QString& diskName) {
@@ -45,29 +24,10 @@ std::string_view viewOf(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-// Reads the file, telling its size.
-AssociationTerms readTerms(const AnsiString& fileName, std::int64_t& size) {
-    AssociationTerms read;
-    read.fileName = ToQString(fileName);
-    const store::OpenResult file = store::AssociationReader::Open(fileName);
-    size = file.size;
-    if (!file) {
-        read.problem = problemText(file.problem);
-        return read;
-    }
-    store::RecordBuffer buffer{};
-    for (QString& term : read.terms) {
-        file->ReadRecord(buffer);
-        term = ToQString(store::TermOf(buffer));
-    }
-    return read;
-}
-
 } // namespace
 
 AssociationTerms ReadAssociation(const AnsiString& fileName) {
-    std::int64_t size = 0;
-    return readTerms(fileName, size);
+    return watch::ReadAssociationFile(fileName);
 }
 
 bool IsAssociationName(const QString& diskName) {
@@ -101,7 +61,8 @@ std::optional<AssociationEntry> ReadEntry(const QString& diskName) {
         return entry;
     }
     std::int64_t size = -1;
-    entry.content = readTerms(store::AssociationFileName(FilePrefix, *entry.numberText), size);
+    entry.content = watch::ReadAssociationFile(
+        store::AssociationFileName(FilePrefix, *entry.numberText), &size);
     if (entry.content.problem.isEmpty() && size != store::FileSize)
         entry.note = QStringLiteral("%1 bajtova umesto %2").arg(size).arg(store::FileSize);
     return entry;

@@ -3,7 +3,7 @@
 // The association files of the working directory, one by one, as the console lists them.
 #pragma once
 
-#include "console/BoardReading.h"
+#include "watch/BoardSnapshot.h"
 #include "platform/Text.h"
 
 #include <QString>
@@ -12,6 +12,8 @@
 #include <optional>
 
 namespace console {
+
+using watch::AssociationTerms;
 
 // One association file of the working directory.
 struct AssociationEntry {

@@ -58,7 +58,7 @@ CellWidget::CellWidget(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void CellWidget::SetState(const CellState& state) {
+void CellWidget::SetState(const watch::CellState& state) {
     if (state == state_)
         return;
     const bool enabledChanged = state.enabled != state_.enabled;

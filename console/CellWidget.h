@@ -3,7 +3,7 @@
 // One board cell in the console, drawn with its term at all times.
 #pragma once
 
-#include "console/BoardReading.h"
+#include "watch/BoardSnapshot.h"
 
 #include <QWidget>
 
@@ -18,8 +18,8 @@ class CellWidget : public QWidget {
 public:
     explicit CellWidget(QWidget* parent = nullptr);
 
-    void SetState(const CellState& state);
-    const CellState& State() const { return state_; }
+    void SetState(const watch::CellState& state);
+    const watch::CellState& State() const { return state_; }
     // Called for a click of the left button; a cell without it takes no clicks.
     void SetOnClick(std::function<void()> onClick);
 
@@ -32,7 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    CellState state_;
+    watch::CellState state_;
     std::function<void()> onClick_;
     bool pressed_ = false;
 };

@@ -3,15 +3,15 @@
 // The quiz master's console (F9), a second window that follows and plays the board.
 #include "console/Console.h"
 
-#include "board/AccessibleNames.h"
 #include "board/Cells.h"
 #include "board/GameState.h"
 #include "console/About.h"
 #include "console/Ask.h"
-#include "console/CellWidget.h"
+#include "console/BoardGrid.h"
+#include "console/ConsoleFonts.h"
 #include "console/ConsolePlace.h"
 #include "console/EveningExport.h"
-#include "console/FolderWatch.h"
+#include "console/FolderList.h"
 #include "console/HelpText.h"
 #include "console/ScoreTable.h"
 #include "console/SetButtons.h"
@@ -20,6 +20,7 @@
 #include "platform/Application.h"
 #include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
+#include "watch/GameWatch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +28,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -48,34 +47,21 @@ namespace console {
 
 namespace {
 
-constexpr int cellPixels = 22; // the board's cells draw theirs at 21
-constexpr int listPixels = 17;
 constexpr QSize wantedSize(1240, 900);
-
-const QColor blueTeam(0, 255, 255);
-const QColor redTeam(255, 0, 0);
-
-QFont pixelFont(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QString teamName(Team team) {
     return team == Team::Blue ? QStringLiteral("plavi") : QStringLiteral("crveni");
 }
 
-QString phaseText(const BoardSnapshot& board) {
+QString phaseText(const watch::BoardSnapshot& board) {
     switch (board.phase) {
-    case Phase::Running:
+    case watch::Phase::Running:
         return QStringLiteral("Igra traje");
-    case Phase::TimeUp:
+    case watch::Phase::TimeUp:
         return QStringLiteral("Vreme je isteklo");
-    case Phase::WonByFinal:
+    case watch::Phase::WonByFinal:
         return QStringLiteral("Konacno resenje: ") + teamName(board.finalWinner);
-    case Phase::WaitingForStart:
+    case watch::Phase::WaitingForStart:
         break;
     }
     return QStringLiteral("Ceka se START");
@@ -86,38 +72,15 @@ bool isBoardCommand(Word key) {
     return key == vkEscape || key == vkF1 || key == vkF6 || key == vkF7 || key == vkF8;
 }
 
-QString teamStyle(const QColor& colour) {
-    return QStringLiteral(
-               "QPushButton { background: %1; border: 2px solid #404040; }"
-               "QPushButton:pressed { border: 3px solid black; }"
-               "QPushButton:disabled { background: #c8c8c8; border: 2px dashed #909090; }")
-        .arg(colour.name());
-}
-
 } // namespace
 
-QString CellControlName(int cell) {
-    const QString tag = QString::fromLatin1(BoardCells[cell].placeholder);
-    return QStringLiteral("cell:") + (tag.isEmpty() ? QStringLiteral("final") : tag);
-}
-
-QString ControlNameOf(const TeamSquare& square) {
-    return (square.team == Team::Blue ? QStringLiteral("blue:") : QStringLiteral("red:")) +
-           (square.award == FinalSolution ? QStringLiteral("final")
-                                          : QString(QChar(ColumnLetters[square.award])));
-}
-
-Console::Console() {
+Console::Console(watch::GameWatch& watch) : watch_(watch), evening_(watch, journal_) {
     setObjectName(QStringLiteral("console"));
     setWindowTitle(QStringLiteral("Voditelj"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    for (const auto& component : Form1->Components()) {
-        if (auto* panel = dynamic_cast<TPanel*>(component.get()))
-            panel->OnChange = [this](TObject*) { follow(); };
-    }
-    Form1->SpeedButton1->OnChange = [this](TObject*) { follow(); };
-    Form1->Timer1->OnChange = [this](TObject*) { follow(); };
+    connect(&watch_, &watch::GameWatch::boardChanged, this, [this] { showBoard(); });
+    evening_.OnChange = [this] { showScore(); };
 
     if (QWindow* board = Form1->Widget()->windowHandle()) {
         connect(board, &QWindow::windowStateChanged, this, [this] { keepOffBoardScreen(); });
@@ -136,62 +99,21 @@ Console::Console() {
         connect(screen, &QScreen::geometryChanged, this, screensChanged);
     });
     qApp->installEventFilter(this);
-    follow();
     queuePreparation();
-    readPending_.setSingleShot(true);
-    readPending_.setInterval(0);
-    connect(&readPending_, &QTimer::timeout, this, [this] { readSomePending(); });
 }
 
 Console::~Console() {
     if (isVisible() && screen())
         SavePlace(PlaceFilePath(), Place{screen()->name(), geometry()});
-    for (const auto& component : Form1->Components()) {
-        if (auto* panel = dynamic_cast<TPanel*>(component.get()))
-            panel->OnChange = nullptr;
-    }
-    Form1->SpeedButton1->OnChange = nullptr;
-    Form1->Timer1->OnChange = nullptr;
 }
 
-// The folder is read only now, and after the console is first drawn: its files a few
-// at a time, so that the console shows at once and stays live in a folder of any size.
-void Console::followFolder() {
-    watch_ = std::make_unique<FolderWatch>(
-        QDir::currentPath(), [this](const QString& name) { fileChanged(name); },
-        [this] { rereadFolder(); });
-    QTimer::singleShot(0, this, [this] { rereadFolder(); });
+const watch::BoardSnapshot& Console::Board() const {
+    return watch_.Board();
 }
 
-void Console::rereadFolder() {
-    folder_.Clear();
-    if (list_)
-        list_->clear();
-    pending_.clear();
-    pendingOrder_.clear();
-    for (const QString& name : AssociationNames())
-        fileChanged(name);
-}
-
-void Console::fileChanged(const QString& name) {
-    if (!IsAssociationName(name) || pending_.contains(name))
-        return;
-    pending_.insert(name);
-    pendingOrder_.push_back(name);
-    if (!readPending_.isActive())
-        readPending_.start();
-}
-
-void Console::readSomePending() {
-    constexpr int filesAtOnce = 64;
-    for (int i = 0; i < filesAtOnce && !pendingOrder_.empty(); ++i) {
-        const QString name = pendingOrder_.front();
-        pendingOrder_.pop_front();
-        pending_.remove(name);
-        showChange(name, folder_.Refresh(name));
-    }
-    if (!pendingOrder_.empty())
-        readPending_.start();
+const std::vector<AssociationEntry>& Console::Associations() const {
+    static const std::vector<AssociationEntry> none;
+    return list_ ? list_->Entries() : none;
 }
 
 void Console::setVisible(bool visible) {
@@ -200,15 +122,13 @@ void Console::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-// Until then the model alone follows the board; the controls show it as it is then.
+// Until then the console reads no file; its controls show the board as it is then.
 void Console::Build() {
     makeControls();
-    if (watch_)
+    if (list_->Following())
         return;
-    chosen_ = ReadAssociation(Form1->Edit1->Text());
-    board_ = ReadBoard(chosen_);
     showBoard();
-    followFolder();
+    list_->Follow();
     QTimer::singleShot(0, this, [this] { offerToContinue(); });
 }
 
@@ -226,9 +146,9 @@ void Console::queuePreparation() {
         });
     };
     for (const QFont& font :
-         {pixelFont(listPixels), pixelFont(listPixels, true), pixelFont(cellPixels),
-          pixelFont(20, true), pixelFont(19), pixelFont(17), pixelFont(15), pixelFont(22, true),
-          pixelFont(64, true), pixelFont(24, true)}) {
+         {PixelFont(ListPixels), PixelFont(ListPixels, true), PixelFont(CellPixels),
+          PixelFont(20, true), PixelFont(19), PixelFont(17), PixelFont(15), PixelFont(22, true),
+          PixelFont(64, true), PixelFont(24, true)}) {
         whileHidden(
             [font](Console&) { QFontMetrics(font).horizontalAdvance(QStringLiteral("Aa0:")); });
     }
@@ -253,11 +173,11 @@ void Console::queuePreparation() {
 void Console::makeControls() {
     if (built())
         return;
-    setFont(pixelFont(listPixels));
+    setFont(PixelFont(ListPixels));
     auto* layout = new QVBoxLayout(this);
     chosenLabel_ = new QLabel;
     chosenLabel_->setObjectName(QStringLiteral("chosen"));
-    chosenLabel_->setFont(pixelFont(20, true));
+    chosenLabel_->setFont(PixelFont(20, true));
     layout->addWidget(chosenLabel_);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -265,30 +185,15 @@ void Console::makeControls() {
     buildBoard(grid);
     layout->addLayout(grid);
 
-    list_ = new QTreeWidget;
-    list_->setObjectName(QStringLiteral("associations"));
-    list_->setAccessibleName(QStringLiteral("Asocijacije"));
-    list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
-    list_->setAllColumnsShowFocus(true);
-    list_->setHeaderLabels({QStringLiteral("Broj"), QStringLiteral("Konacno resenje"),
-                            QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                            QStringLiteral("D"), QStringLiteral("Napomena")});
-    // Whole terms, never cut: a list wider than its box scrolls.
-    // Columns grow as wide rows come (see widenColumnsFor); measuring them all again at
-    // each change would cost the whole list's text.
-    list_->header()->setSectionResizeMode(QHeaderView::Interactive);
-    list_->header()->setStretchLastSection(true);
-    for (int c = 0; c < list_->columnCount(); ++c)
-        list_->resizeColumnToContents(c);
+    list_ = new FolderList([this] { watch_.RereadChosen(); });
+    list_->SetChosen(watch_.Board().chosenFile);
     list_->installEventFilter(this);
-    list_->setMinimumHeight(list_->fontMetrics().height() * 4);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { choose(item); });
     // Beside the list, the buttons that prepare the set: edit, new, duplicate,
     // renumber, to the trash; the list follows what they do to the folder by itself.
     auto* setButtons = new SetButtons([this]() -> std::optional<AnsiString> {
-        const AssociationEntry* entry = entryOf(list_->currentItem());
+        const AssociationEntry* entry = list_->EntryOf(list_->currentItem());
         return entry ? entry->numberText : std::nullopt;
     });
     setButtons->setObjectName(QStringLiteral("set buttons"));
@@ -299,7 +204,7 @@ void Console::makeControls() {
     auto* tools = new QHBoxLayout;
     tools->addWidget(setButtons);
     tools->addSpacing(16);
-    tools->addWidget(new SetTransfer([this] { return listedNumbers(); }));
+    tools->addWidget(new SetTransfer);
     tools->addStretch();
     for (QPushButton* button : eveningButtons_)
         tools->addWidget(button);
@@ -309,50 +214,10 @@ void Console::makeControls() {
     showScore();
 }
 
-// The board's arrangement: columns A and C on the left, B and D on the right, each
-// column cell with its team buttons beside it, the final cell in the middle.
+// The board's twin, with the score above its final cell and the clock below.
 void Console::buildBoard(QGridLayout* grid) {
-    const QFont cellFont = pixelFont(cellPixels);
-    for (std::size_t i = 0; i < BoardCells.size(); ++i) {
-        auto* cell = new CellWidget;
-        cell->setFont(cellFont);
-        cell->setObjectName(CellControlName(static_cast<int>(i)));
-        cell->setAccessibleName(QString::fromLatin1(CellName(static_cast<int>(i))));
-        if (static_cast<int>(i) < ClueCellCount) {
-            TPanel* panel = BoardCells[i].Cell();
-            cell->SetOnClick([panel] { panel->Click(); });
-        }
-        cells_[i] = cell;
-    }
-    constexpr int left = 2, middle = 3, right = 4;
-    for (int k = 0; k < 4; ++k) {
-        grid->addWidget(cells_[ColumnA.firstClue + k], k, left);
-        grid->addWidget(cells_[ColumnB.firstClue + k], k, right);
-        grid->addWidget(cells_[ColumnC.firstClue + k], 8 + k, left);
-        grid->addWidget(cells_[ColumnD.firstClue + k], 8 + k, right);
-    }
-    grid->addWidget(cells_[ColumnA.columnCell], 4, left);
-    grid->addWidget(cells_[ColumnB.columnCell], 4, right);
-    grid->addWidget(cells_[ColumnC.columnCell], 7, left);
-    grid->addWidget(cells_[ColumnD.columnCell], 7, right);
-    grid->addWidget(cells_[FinalCell], 5, middle);
-
-    // Beside each column cell the blue square outside, the red one inside, as on the board.
-    auto* finals = new QHBoxLayout;
-    finals->setSpacing(10);
-    finals->addStretch();
-    for (const TeamSquare& square : TeamSquares) {
-        QPushButton* button = teamButton(square);
-        const bool blue = square.team == Team::Blue;
-        if (square.award == FinalSolution)
-            finals->addWidget(button);
-        else if (square.award % 2 == 0) // A and C, on the left
-            grid->addWidget(button, square.award == 0 ? 4 : 7, blue ? 0 : 1);
-        else
-            grid->addWidget(button, square.award == 1 ? 4 : 7, blue ? 6 : 5);
-    }
-    finals->addStretch();
-    grid->addLayout(finals, 6, middle);
+    grid_ = std::make_unique<BoardGrid>(grid);
+    constexpr int middle = BoardGrid::MiddleColumn;
 
     // The score of this game and of the evening in one table, above the count of
     // games and the control that starts the evening's count again.
@@ -360,20 +225,16 @@ void Console::buildBoard(QGridLayout* grid) {
     scoreTable_ = new ScoreTable;
     scoreTable_->setObjectName(QStringLiteral("score"));
     scoreTable_->setAccessibleName(QStringLiteral("Rezultat"));
-    scoreTable_->setFont(pixelFont(19));
+    scoreTable_->setFont(PixelFont(19));
     auto* evening = new QHBoxLayout;
     eveningScore_ = new QLabel;
     eveningScore_->setObjectName(QStringLiteral("score:evening"));
-    eveningScore_->setFont(pixelFont(17));
+    eveningScore_->setFont(PixelFont(17));
     auto* reset = new QPushButton(QStringLiteral("Nuliraj vece"));
     reset->setObjectName(QStringLiteral("reset evening"));
-    reset->setFont(pixelFont(15));
+    reset->setFont(PixelFont(15));
     reset->setFocusPolicy(Qt::NoFocus);
-    connect(reset, &QPushButton::clicked, this, [this] {
-        evening_.Reset();
-        recordProblem_ = journal_.StartNewEvening();
-        showScore();
-    });
+    connect(reset, &QPushButton::clicked, this, [this] { evening_.StartNewEvening(); });
     auto* exportEvening = new QPushButton(QStringLiteral("Vece u CSV"));
     exportEvening->setObjectName(QStringLiteral("export evening"));
     connect(exportEvening, &QPushButton::clicked, this, [this] {
@@ -402,16 +263,16 @@ void Console::buildBoard(QGridLayout* grid) {
     auto* clock = new QVBoxLayout;
     phase_ = new QLabel;
     phase_->setObjectName(QStringLiteral("phase"));
-    phase_->setFont(pixelFont(22, true));
+    phase_->setFont(PixelFont(22, true));
     phase_->setAlignment(Qt::AlignCenter);
     time_ = new QLabel;
     time_->setObjectName(QStringLiteral("time"));
-    time_->setFont(pixelFont(64, true));
+    time_->setFont(PixelFont(64, true));
     time_->setAlignment(Qt::AlignCenter);
     start_ = new QPushButton(QStringLiteral("START (F5)"));
     start_->setObjectName(QStringLiteral("start"));
     start_->setAccessibleName(QStringLiteral("START"));
-    start_->setFont(pixelFont(24, true));
+    start_->setFont(PixelFont(24, true));
     start_->setFocusPolicy(Qt::NoFocus);
     start_->setStyleSheet(QStringLiteral("QPushButton { background: #1e8c1e; color: white; border: "
                                          "2px solid #0b4d0b; padding: 6px 28px; }"
@@ -449,25 +310,8 @@ void Console::buildBoard(QGridLayout* grid) {
     clock->addLayout(buttons);
     clock->addWidget(typed_);
     grid->addLayout(clock, 8, middle, 4, 1);
-    grid->setColumnStretch(left, 1);
-    grid->setColumnStretch(middle, 1);
-    grid->setColumnStretch(right, 1);
-}
-
-QPushButton* Console::teamButton(const TeamSquare& square) {
-    auto* button = new QPushButton;
-    button->setObjectName(ControlNameOf(square));
-    const QString name = QString::fromLatin1(SquareName(square));
-    button->setToolTip(name);
-    button->setAccessibleName(name);
-    button->setStyleSheet(teamStyle(square.team == Team::Blue ? blueTeam : redTeam));
-    button->setFocusPolicy(Qt::NoFocus);
-    const int side = cells_[0]->sizeHint().height();
-    button->setFixedSize(side, side);
-    TPanel* twin = square.Panel();
-    connect(button, &QPushButton::clicked, this, [twin] { twin->Click(); });
-    teamButtons_.push_back({button, twin});
-    return button;
+    for (int column : {middle - 1, middle, middle + 1})
+        grid->setColumnStretch(column, 1);
 }
 
 void Console::Toggle() {
@@ -512,13 +356,11 @@ void Console::hideEvent(QHideEvent* event) {
 // An evening of an earlier run left in the journal: go on with its score, or begin a
 // new evening (the old one stays in the journal).
 void Console::offerToContinue() {
-    const auto kept = journal_.CurrentEvening();
-    const int ours = journal_.GamesAppended();
-    if (static_cast<int>(kept.size()) <= ours)
+    const int earlier = evening_.EarlierGames();
+    if (earlier == 0)
         return;
     QMessageBox ask(QMessageBox::Question, QStringLiteral("Voditelj"),
-                    QStringLiteral("Vece od ranije: odigrano igara %1. Nastaviti ga?")
-                        .arg(static_cast<int>(kept.size()) - ours),
+                    QStringLiteral("Vece od ranije: odigrano igara %1. Nastaviti ga?").arg(earlier),
                     QMessageBox::NoButton, this);
     ask.setObjectName(QStringLiteral("continue evening"));
     QPushButton* goOn = ask.addButton(QStringLiteral("Nastavi vece"), QMessageBox::YesRole);
@@ -526,20 +368,9 @@ void Console::offerToContinue() {
     ask.setDefaultButton(goOn);
     ask.exec();
     if (ask.clickedButton() == goOn)
-        evening_.Restore(kept);
+        evening_.ContinueEvening();
     else
-        recordProblem_ = journal_.StartNewEvening(ours);
-    showScore();
-}
-
-// The numbers of the list, in its order, for an export or a print of the whole set.
-std::vector<AnsiString> Console::listedNumbers() const {
-    std::vector<AnsiString> numbers;
-    for (const AssociationEntry& entry : folder_.Entries()) {
-        if (entry.numberText && entry.content.problem.isEmpty())
-            numbers.push_back(*entry.numberText);
-    }
-    return numbers;
+        evening_.LeaveEarlierEvening();
 }
 
 // With two screens or more the board in full screen has its screen to itself.
@@ -656,14 +487,14 @@ bool Console::typeMove(const QKeyEvent* event) {
 
 // START on the board, as its button or F5 in the console asks for it.
 void Console::pressStart() {
-    if (Form1->SpeedButton1->Enabled() && mayBreakOffGame())
+    if (watch_.Board().startEnabled && mayBreakOffGame())
         Form1->SpeedButton1->Click();
 }
 
 // Anything that would break off a running game asks first; a game that is not running
 // (none yet, or one that has ended) is broken off by nothing.
 bool Console::mayBreakOffGame() {
-    if (!Form1->Timer1->Enabled())
+    if (watch_.Board().phase != watch::Phase::Running)
         return true;
     QMessageBox ask(QMessageBox::Question, QStringLiteral("Voditelj"),
                     QStringLiteral("Igra traje. Prekinuti je?"), QMessageBox::NoButton, this);
@@ -687,145 +518,45 @@ void Console::showHelp() {
     help_->raise();
 }
 
-const AssociationEntry* Console::entryOf(const QTreeWidgetItem* item) const {
-    const int row = item ? list_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
-    const auto& entries = folder_.Entries();
-    return row >= 0 && row < static_cast<int>(entries.size()) ? &entries[std::size_t(row)]
-                                                              : nullptr;
-}
-
 void Console::choose(QTreeWidgetItem* item) {
-    if (const AssociationEntry* entry = entryOf(item);
+    if (const AssociationEntry* entry = list_->EntryOf(item);
         entry && entry->numberText && mayBreakOffGame())
         ChooseAssociation(*entry->numberText);
-}
-
-void Console::follow() {
-    // Until the console is first shown it reads no file: the score needs only the board.
-    if (watch_ && ToQString(Form1->Edit1->Text()) != chosen_.fileName) {
-        const QString before = chosen_.fileName; // the name on disk, as text
-        chosen_ = ReadAssociation(Form1->Edit1->Text());
-        markChosen(before);
-    }
-    board_ = ReadBoard(chosen_);
-    evening_.Follow(board_);
-    if (const auto game = evening_.TakeRecord())
-        recordProblem_ = journal_.Append(*game);
-    showBoard();
-    showScore();
 }
 
 void Console::showBoard() {
     if (!built())
         return;
-    for (std::size_t i = 0; i < cells_.size(); ++i)
-        cells_[i]->SetState(board_.cells[i]);
-    for (const TeamButton& team : teamButtons_)
-        team.button->setEnabled(team.panel->Enabled());
-    start_->setEnabled(board_.startEnabled);
-    time_->setText(MinutesSeconds(board_.timeLeft));
-    duration_->setText(QStringLiteral("Trajanje igre: %1 s").arg(GameDuration));
-    phase_->setText(phaseText(board_));
+    const watch::BoardSnapshot& board = watch_.Board();
+    const watch::AssociationTerms& chosen = watch_.Chosen();
+    grid_->Show(board);
+    start_->setEnabled(board.startEnabled);
+    time_->setText(MinutesSeconds(board.timeLeft));
+    duration_->setText(QStringLiteral("Trajanje igre: %1 s").arg(board.duration));
+    phase_->setText(phaseText(board));
+    list_->SetChosen(board.chosenFile);
 
-    QString chosen;
-    if (!chosen_.problem.isEmpty() && !chosen_.fileName.startsWith(ToQString(FilePrefix)))
-        chosen = QStringLiteral("Asocijacija nije izabrana (F6)");
-    else if (!chosen_.problem.isEmpty())
-        chosen = chosen_.fileName + QStringLiteral(" se ne moze procitati: ") + chosen_.problem;
+    QString shown;
+    if (!chosen.problem.isEmpty() && !chosen.fileName.startsWith(ToQString(FilePrefix)))
+        shown = QStringLiteral("Asocijacija nije izabrana (F6)");
+    else if (!chosen.problem.isEmpty())
+        shown = chosen.fileName + QStringLiteral(" se ne moze procitati: ") + chosen.problem;
     else
-        chosen = QStringLiteral("Asocijacija: ") + chosen_.fileName;
-    chosenLabel_->setText(chosen);
+        shown = QStringLiteral("Asocijacija: ") + chosen.fileName;
+    chosenLabel_->setText(shown);
+    showScore();
 }
 
 void Console::showScore() {
     if (!built())
         return;
-    scoreTable_->Show(board_, evening_);
-    eveningScore_->setText(QStringLiteral("Odigrano igara: <b>%1</b>").arg(evening_.GamesPlayed()) +
-                           (recordProblem_.isEmpty()
-                                ? QString()
-                                : QStringLiteral("<br><font color=#a00000>Dnevnik: %1</font>")
-                                      .arg(recordProblem_.toHtmlEscaped())));
-}
-
-QString Console::chosenDiskName() const {
-    return QString::fromUtf8(Utf8Bytes(Cp1250ToUtf8(Form1->Edit1->Text())));
-}
-
-// One row of the list after a change of its file.
-void Console::showChange(const QString& name, AssociationList::Change change) {
-    if (name == chosenDiskName() && change.kind != AssociationList::Change::None) {
-        chosen_ = ReadAssociation(Form1->Edit1->Text());
-        showBoard();
-    }
-    switch (change.kind) {
-    case AssociationList::Change::None:
-        return;
-    case AssociationList::Change::Removed:
-        delete list_->takeTopLevelItem(change.row);
-        return;
-    case AssociationList::Change::Added:
-        showRow(change.row, true);
-        return;
-    case AssociationList::Change::Changed:
-        showRow(change.row, false);
-        return;
-    }
-}
-
-// A new row is made whole before it joins the list; a changed one is filled in place,
-// as taking it out and putting it back would make the view lay out every row again.
-void Console::showRow(int row, bool added) {
-    const AssociationEntry& entry = folder_.Entries()[std::size_t(row)];
-    QTreeWidgetItem* item = added ? new QTreeWidgetItem : list_->topLevelItem(row);
-    const QString number = entry.number.isEmpty() ? QStringLiteral("(bez broja)") : entry.number;
-    const bool readable = entry.content.problem.isEmpty();
-    for (int c = 0; c < list_->columnCount(); ++c)
-        item->setText(c, QString());
-    if (readable) {
-        item->setText(0, number);
-        item->setText(1, entry.content.terms[FinalCell]);
-        for (int c = 0; c < 4; ++c)
-            item->setText(2 + c, entry.content.terms[Columns[c].columnCell]);
-        item->setText(6, entry.note);
-        item->setData(0, Qt::ForegroundRole, QVariant());
-    } else {
-        // The reason takes the whole row, next to the number.
-        item->setText(0, number + QStringLiteral("    ne moze se procitati: ") +
-                             entry.content.problem);
-        item->setForeground(0, QColor(160, 0, 0));
-    }
-    const QFont font = pixelFont(listPixels, entry.diskName == chosenDiskName());
-    for (int c = 0; c < list_->columnCount(); ++c)
-        item->setFont(c, font);
-    if (added)
-        list_->insertTopLevelItem(row, item);
-    item->setFirstColumnSpanned(!readable);
-    widenColumnsFor(item);
-}
-
-// Each column as wide as its widest term so far: terms are never cut.
-void Console::widenColumnsFor(const QTreeWidgetItem* item) {
-    if (item->isFirstColumnSpanned())
-        return;
-    const QFontMetrics metrics(item->font(0));
-    QHeaderView* header = list_->header();
-    const QFontMetrics headerMetrics(header->font());
-    for (int c = 0; c + 1 < list_->columnCount(); ++c) {
-        const int wanted = std::max(metrics.horizontalAdvance(item->text(c)),
-                                    headerMetrics.horizontalAdvance(list_->headerItem()->text(c))) +
-                           3 * metrics.averageCharWidth();
-        if (wanted > header->sectionSize(c))
-            header->resizeSection(c, wanted);
-    }
-}
-
-// The chosen association's row in bold, the one chosen before no longer.
-void Console::markChosen(const QString& before) {
-    for (const QString& name : {before, chosenDiskName()}) {
-        if (const int row = folder_.RowOf(name); row >= 0)
-            showRow(row, false);
-    }
+    scoreTable_->Show(watch_.Board(), evening_.Score());
+    const QString& problem = evening_.Problem();
+    eveningScore_->setText(
+        QStringLiteral("Odigrano igara: <b>%1</b>").arg(evening_.Score().GamesPlayed()) +
+        (problem.isEmpty() ? QString()
+                           : QStringLiteral("<br><font color=#a00000>Dnevnik: %1</font>")
+                                 .arg(problem.toHtmlEscaped())));
 }
 
 } // namespace console

@@ -3,20 +3,16 @@
 // The quiz master's console (F9), a second window that follows and plays the board.
 #pragma once
 
-#include "console/AssociationList.h"
-#include "console/BoardReading.h"
-#include "console/EveningScore.h"
+#include "console/AssociationFolder.h"
+#include "console/BoardGrid.h"
+#include "console/EveningKeeper.h"
 #include "console/Journal.h"
 #include "console/ScreenChoice.h"
 #include "console/TypedMove.h"
 #include "platform/KeyTranslation.h"
 
-#include <QSet>
-#include <QTimer>
 #include <QWidget>
 
-#include <array>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,26 +22,21 @@ class QKeyEvent;
 class QLabel;
 class QMessageBox;
 class QPushButton;
-class TPanel;
-class QTreeWidget;
 class QTreeWidgetItem;
-struct TeamSquare;
+
+namespace watch {
+class GameWatch;
+}
 
 namespace console {
 
-// The names of the console's controls that stand for the board's: a cell by its index in
-// the board's cells ("cell:A1", "cell:final"), a team square ("blue:A", "red:final").
-QString CellControlName(int cell);
-QString ControlNameOf(const TeamSquare& square);
-
-class CellWidget;
+class FolderList;
 class ScoreTable;
-class FolderWatch;
 
 // The quiz master's console, "Voditelj": the whole association with the board's
 // colours, the board's controls, the time left, the associations of the working
-// directory and the score. It follows the board (Form1) from its construction until
-// its destruction, also while hidden; build it after the board and destroy it before.
+// directory and the score. It listens to the game watch from its construction until
+// its destruction, also while hidden; build it after the watch and destroy it before.
 // Its controls are made, and the working directory's association files read and
 // followed, only when it is first shown (or by Build), so that a console never opened
 // costs the program nothing but its following of the board.
@@ -53,7 +44,7 @@ class FolderWatch;
 // Closing it hides it; it never ends the program.
 class Console : public QWidget {
 public:
-    Console();
+    explicit Console(watch::GameWatch& watch);
     ~Console() override;
 
     // Makes the controls, showing the board as it is, and reads and follows the folder
@@ -66,9 +57,9 @@ public:
     void Toggle();
     void Open();
 
-    const BoardSnapshot& Board() const { return board_; }
-    const EveningScore& Evening() const { return evening_; }
-    const std::vector<AssociationEntry>& Associations() const { return folder_.Entries(); }
+    const watch::BoardSnapshot& Board() const;
+    const EveningScore& Evening() const { return evening_.Score(); }
+    const std::vector<AssociationEntry>& Associations() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -80,20 +71,8 @@ private:
     void makeControls();
     void queuePreparation();
     void buildBoard(QGridLayout* grid);
-    QPushButton* teamButton(const TeamSquare& square);
-    void follow();
-    void followFolder();
-    void rereadFolder();
-    void fileChanged(const QString& name);
-    void readSomePending();
-    void showChange(const QString& name, AssociationList::Change change);
-    void showRow(int row, bool added);
-    void widenColumnsFor(const QTreeWidgetItem* item);
-    void markChosen(const QString& before);
-    QString chosenDiskName() const;
     void showBoard();
     void showScore();
-    const AssociationEntry* entryOf(const QTreeWidgetItem* item) const;
     void choose(QTreeWidgetItem* item);
     bool toggleKey(QObject* target, const QKeyEvent* event);
     bool pressBoardKey(const QKeyEvent* event);
@@ -103,30 +82,16 @@ private:
     void pressStart();
     void showHelp();
     void offerToContinue();
-    std::vector<AnsiString> listedNumbers() const;
     void keepOffBoardScreen();
     void keepOnScreens();
 
-    BoardSnapshot board_;
-    AssociationTerms chosen_;
-    AssociationList folder_;
-    std::unique_ptr<FolderWatch> watch_;
-    // Files to read into the list, each once, in the order their changes came.
-    QSet<QString> pending_;
-    std::deque<QString> pendingOrder_;
-    QTimer readPending_;
-    EveningScore evening_;
+    watch::GameWatch& watch_;
     Journal journal_{Journal::DefaultPath()};
-    QString recordProblem_; // why the journal could not be written, if it could not
+    EveningKeeper evening_;
     std::optional<Place> last_;
     bool placeLoaded_ = false;
 
-    std::array<CellWidget*, 21> cells_{};
-    struct TeamButton {
-        QPushButton* button;
-        TPanel* panel; // the board's twin
-    };
-    std::vector<TeamButton> teamButtons_;
+    std::unique_ptr<BoardGrid> grid_;
     QPushButton* start_ = nullptr;
     QLabel* time_ = nullptr;
     QLabel* phase_ = nullptr;
@@ -139,7 +104,7 @@ private:
     QLabel* chosenLabel_ = nullptr;
     ScoreTable* scoreTable_ = nullptr;
     QLabel* eveningScore_ = nullptr;
-    QTreeWidget* list_ = nullptr;
+    FolderList* list_ = nullptr;
 };
 
 } // namespace console

@@ -4,6 +4,7 @@
 #include "console/EveningExport.h"
 
 #include "companion/Csv.h"
+#include "watch/Tally.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -19,6 +20,8 @@
 
 namespace console {
 
+using watch::TeamWord;
+
 namespace {
 
 // One row in UTF-8, quoted as the set's CSV is.
@@ -33,26 +36,15 @@ QString timeToTheSecond(const QDateTime& time) {
     return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
 }
 
-int columnsOf(const GameRecord& game, Team team) {
-    return int(std::count(game.columns.begin(), game.columns.end(), team));
+// A game's own row of the score.
+watch::Tally tallyOf(const GameRecord& game) {
+    watch::Tally tally;
+    tally.Add(game);
+    return tally;
 }
 
-struct Totals {
-    int seconds = 0;
-    std::array<int, 2> columns{}; // blue, red
-    std::array<int, 2> finals{};
-};
-
-Totals totalsOf(const std::vector<GameRecord>& games) {
-    Totals totals;
-    for (const GameRecord& game : games) {
-        totals.seconds += game.secondsPlayed;
-        totals.columns[0] += columnsOf(game, Team::Blue);
-        totals.columns[1] += columnsOf(game, Team::Red);
-        totals.finals[0] += game.finalWinner == Team::Blue;
-        totals.finals[1] += game.finalWinner == Team::Red;
-    }
-    return totals;
+int columnsOf(const GameRecord& game, Team team) {
+    return tallyOf(game).Columns(team);
 }
 
 } // namespace
@@ -70,11 +62,11 @@ QByteArray EveningCsv(const std::vector<GameRecord>& games) {
             row.append(TeamWord(team));
         row << TeamWord(game.finalWinner) << QString::number(columnsOf(game, Team::Blue))
             << QString::number(columnsOf(game, Team::Red))
-            << QString::number(game.finalWinner == Team::Blue)
-            << QString::number(game.finalWinner == Team::Red);
+            << QString::number(tallyOf(game).Finals(Team::Blue))
+            << QString::number(tallyOf(game).Finals(Team::Red));
         csv += csvRow(row);
     }
-    const Totals totals = totalsOf(games);
+    const watch::Tally totals = watch::TallyOf(games);
     csv += csvRow({"ukupno", "", "", "", "", QString::number(totals.seconds), "", "", "", "", "",
                    QString::number(totals.columns[0]), QString::number(totals.columns[1]),
                    QString::number(totals.finals[0]), QString::number(totals.finals[1])});
@@ -227,7 +219,7 @@ QString PrintEvening(const QString& path, const std::vector<GameRecord>& games) 
     pages.row({{QStringLiteral("Odigrano igara: %1").arg(games.size())}}, 12);
     pages.space(12);
 
-    const Totals totals = totalsOf(games);
+    const watch::Tally totals = watch::TallyOf(games);
     pages.row({{"", 3}, {"pobede", 2}, {"kolone", 2}, {"", 8}}, 13, true);
     pages.row({{"Plavi", 3, blueCell},
                {QString::number(totals.finals[0]), 2},

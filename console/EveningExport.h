@@ -3,7 +3,7 @@
 // The evening handed on: its games as a CSV file and as a printable PDF page.
 #pragma once
 
-#include "console/GameRecord.h"
+#include "watch/GameRecord.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace console {
+
+using watch::GameRecord;
 
 // The evening as CSV (RFC 4180, UTF-8, CRLF): a header, one row a game in the order
 // played, then a row of totals.

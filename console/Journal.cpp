@@ -23,6 +23,9 @@
 
 namespace console {
 
+using watch::TeamOfWord;
+using watch::TeamWord;
+
 namespace {
 
 // The keys of a line, as a user reading the file sees them.

@@ -3,13 +3,15 @@
 // The evening's journal: every game that ends, one line each, kept through a crash.
 #pragma once
 
-#include "console/GameRecord.h"
+#include "watch/GameRecord.h"
 
 #include <QString>
 
 #include <vector>
 
 namespace console {
+
+using watch::GameRecord;
 
 // A text file of JSON lines (UTF-8), one line a game that ended, and a line for each
 // new evening; old evenings stay in it. Each line is added with one write and flushed

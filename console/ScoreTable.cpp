@@ -53,17 +53,17 @@ ScoreTable::ScoreTable() : QTableWidget(2, 5) {
     paint(1, "Crveni", QColor(0xff, 0x00, 0x00), Qt::white);
 }
 
-void ScoreTable::Show(const BoardSnapshot& board, const EveningScore& evening) {
+void ScoreTable::Show(const watch::BoardSnapshot& board, const EveningScore& evening) {
+    watch::Tally game;
+    game.Add(board.columnWinners, board.finalWinner);
+    const watch::Tally total = evening.Total();
     for (int row = 0; row < rowCount(); ++row) {
         const Team team = rowTeams[std::size_t(row)];
-        int columns = 0;
-        for (Team winner : board.columnWinners)
-            columns += winner == team;
-        item(row, 1)->setText(QString::number(columns));
-        item(row, 2)->setText(board.finalWinner == team ? QStringLiteral("\u2714")
-                                                        : QStringLiteral("\u2013"));
-        item(row, 3)->setText(QString::number(evening.FinalsWon(team)));
-        item(row, 4)->setText(QString::number(evening.ColumnsWon(team)));
+        item(row, 1)->setText(QString::number(game.Columns(team)));
+        item(row, 2)->setText(game.Finals(team) > 0 ? QStringLiteral("\u2714")
+                                                    : QStringLiteral("\u2013"));
+        item(row, 3)->setText(QString::number(total.Finals(team)));
+        item(row, 4)->setText(QString::number(total.Columns(team)));
     }
     resizeColumnsToContents();
     resizeRowsToContents();

@@ -3,7 +3,7 @@
 // The score of this game and of the evening as a table a screen reader can walk.
 #pragma once
 
-#include "console/BoardReading.h"
+#include "watch/BoardSnapshot.h"
 #include "console/EveningScore.h"
 
 #include <QTableWidget>
@@ -17,7 +17,7 @@ class ScoreTable : public QTableWidget {
 public:
     ScoreTable();
 
-    void Show(const BoardSnapshot& board, const EveningScore& evening);
+    void Show(const watch::BoardSnapshot& board, const EveningScore& evening);
     // The text of a cell, for tests: row 0 blue, 1 red; column 0 the team's name.
     QString CellText(int row, int column) const;
 };

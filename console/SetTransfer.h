@@ -20,10 +20,6 @@ namespace console {
 class SetTransfer : public QWidget {
 public:
     explicit SetTransfer(QWidget* parent = nullptr);
-    // Takes the console's listed numbers and leaves them: the set is chosen from the
-    // folder by the companion's rule. Kept only until the console's call drops them.
-    explicit SetTransfer(const std::function<std::vector<AnsiString>()>&, QWidget* parent = nullptr)
-        : SetTransfer(parent) {}
 
     void Import(const QString& csvPath);
     void Export(const QString& csvPath);

@@ -3,6 +3,7 @@
 // Components, the things a form description creates and names, and their events.
 #pragma once
 
+#include "platform/HandlerRun.h"
 #include "platform/SysUtils.h"
 #include "platform/Text.h"
 #include "platform/VirtualKeys.h"
@@ -51,11 +52,12 @@ using ExceptionReport = std::function<void(const Exception& error)>;
 void SetExceptionReport(ExceptionReport report);
 void ReportException(const Exception& error);
 
-// Calls an event handler, if one is bound. An Exception that it raises goes to the
-// error report, and the caller goes on.
+// Calls an event handler, if one is bound, as one HandlerRun. An Exception that it raises
+// goes to the error report, and the caller goes on.
 template <class Handler, class... Args> void Dispatch(const Handler& handler, Args&&... args) {
     if (!handler)
         return;
+    const HandlerRun run;
     try {
         handler(std::forward<Args>(args)...);
     } catch (const Exception& error) {

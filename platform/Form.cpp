@@ -169,6 +169,7 @@ void TForm::ShowModal() {
         main->Widget()->winId();
         window_->windowHandle()->setTransientParent(main->Widget()->windowHandle());
     }
+    const ModalLoopRun modal;
     QEventLoop loop;
     modalLoop_ = &loop;
     Show();

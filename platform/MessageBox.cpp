@@ -3,6 +3,7 @@
 // Message boxes with one OK button, captioned with the program's name.
 #include "platform/MessageBox.h"
 
+#include "platform/HandlerRun.h"
 #include "platform/QtBridge.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ void showBox(QMessageBox::Icon icon, const AnsiString& message) {
     QMessageBox box(icon, QCoreApplication::applicationName(), ToQString(message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    const ModalLoopRun modal;
     box.exec();
 }
 

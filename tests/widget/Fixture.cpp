@@ -8,6 +8,7 @@
 #include "board/Unit1.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
+#include "watch/GameWatch.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,10 +19,24 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
+namespace {
+std::unique_ptr<watch::GameWatch> gameWatch;
+}
+
 void FreshProgram() {
+    gameWatch.reset();
     Application->DestroyForms();
     RestoreInitialGameState();
     CreateForms();
+    gameWatch = std::make_unique<watch::GameWatch>();
+}
+
+watch::GameWatch& Watch() {
+    if (!gameWatch)
+        qFatal("the game watch is made by FreshProgram");
+    return *gameWatch;
 }
 
 void WhenModalOpens(std::function<void(QWidget*)> action) {
@@ -77,5 +92,7 @@ int RunWidgetTests(QObject& tests, int argc, char** argv) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
     TApplication application;
-    return QTest::qExec(&tests, argc, argv);
+    const int failed = QTest::qExec(&tests, argc, argv);
+    gameWatch.reset();
+    return failed;
 }

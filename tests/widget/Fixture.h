@@ -20,9 +20,17 @@ class QWidget;
 class TControl;
 class TPanel;
 
+namespace watch {
+class GameWatch;
+}
+
 // Destroys every window, puts the shared game state back to its start values,
-// and creates the six windows again, as a fresh start of the program does.
+// and creates the six windows again and the game watch that follows the board, as a
+// fresh start of the program does.
 void FreshProgram();
+
+// The game watch of the windows FreshProgram made last.
+watch::GameWatch& Watch();
 
 // Runs the action once the next modal window (one of ours or a message box) is
 // open, from inside its modal loop, so that a test can answer it as a user would.

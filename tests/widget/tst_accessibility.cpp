@@ -130,7 +130,7 @@ private slots:
         StartInNewFolder(dir_);
         if (QTest::currentTestFailed())
             return;
-        console_ = std::make_unique<console::Console>();
+        console_ = std::make_unique<console::Console>(Watch());
         console_->Build();
     }
 

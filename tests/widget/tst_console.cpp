@@ -35,7 +35,7 @@
 #include <memory>
 #include <thread>
 
-using console::CellState;
+using watch::CellState;
 using console::CellWidget;
 
 namespace {
@@ -160,7 +160,7 @@ class ConsoleTests : public QObject {
     // A console that follows the board but has never been shown, so it has no controls.
     void replaceWithUnopenedConsole() {
         console_.reset();
-        console_ = std::make_unique<console::Console>();
+        console_ = std::make_unique<console::Console>(Watch());
     }
 
     void startGame() {
@@ -176,7 +176,7 @@ private slots:
         StartInNewFolder(dir_);
         if (QTest::currentTestFailed())
             return;
-        console_ = std::make_unique<console::Console>();
+        console_ = std::make_unique<console::Console>(Watch());
         // Most tests read the controls of a console never opened: made now, they
         // follow the board from the start as an opened console's do.
         console_->Build();

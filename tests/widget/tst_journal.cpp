@@ -8,8 +8,10 @@
 
 #include "console/ConsolePlace.h"
 #include "console/EveningExport.h"
+#include "console/EveningKeeper.h"
 #include "console/EveningScore.h"
 #include "console/Journal.h"
+#include "watch/GameCourse.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -24,8 +26,8 @@
 #include <cstring>
 #include <memory>
 
-using console::GameRecord;
 using console::Journal;
+using watch::GameRecord;
 
 namespace {
 
@@ -91,42 +93,6 @@ const char* const appendAndDie = "--append-and-die";
     std::abort();
 }
 
-// Follows the board as the console does after each change, appending each record that
-// the score gives to the journal.
-class Recorder {
-public:
-    explicit Recorder(Journal& journal) : journal_(journal) {
-        for (const auto& component : Form1->Components()) {
-            if (auto* panel = dynamic_cast<TPanel*>(component.get()))
-                panel->OnChange = [this](TObject*) { follow(); };
-        }
-        Form1->SpeedButton1->OnChange = [this](TObject*) { follow(); };
-        Form1->Timer1->OnChange = [this](TObject*) { follow(); };
-    }
-    ~Recorder() {
-        for (const auto& component : Form1->Components()) {
-            if (auto* panel = dynamic_cast<TPanel*>(component.get()))
-                panel->OnChange = nullptr;
-        }
-        Form1->SpeedButton1->OnChange = nullptr;
-        Form1->Timer1->OnChange = nullptr;
-    }
-    const console::EveningScore& Evening() const { return evening_; }
-    QString problem; // the first append that failed
-
-private:
-    void follow() {
-        evening_.Follow(console::ReadBoard({}));
-        if (const auto record = evening_.TakeRecord()) {
-            const QString failed = journal_.Append(*record);
-            if (problem.isEmpty())
-                problem = failed;
-        }
-    }
-    Journal& journal_;
-    console::EveningScore evening_;
-};
-
 } // namespace
 
 class JournalTests : public QObject {
@@ -175,7 +141,7 @@ private slots:
         QFETCH(QString, expected);
         WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
         Journal journal(journalPath());
-        Recorder recorder(journal);
+        const console::EveningKeeper recorder(Watch(), journal);
         const QDateTime before = QDateTime::currentDateTime();
         bool first = true;
         for (const QString& game : games.split(" / ")) {
@@ -194,7 +160,7 @@ private slots:
         }
         // The board reset for the next game ends the count of the last one.
         ChooseAssociation("1");
-        QCOMPARE(recorder.problem, QString());
+        QCOMPARE(recorder.Problem(), QString());
 
         const std::vector<GameRecord> kept = journal.CurrentEvening();
         QStringList shown;
@@ -210,7 +176,7 @@ private slots:
 
         console::EveningScore restored;
         restored.Restore(kept);
-        QCOMPARE(scoreOf(restored), scoreOf(recorder.Evening()));
+        QCOMPARE(scoreOf(restored), scoreOf(recorder.Score()));
     }
 
     // A game read back is the game appended, whatever its terms hold; the file is one
@@ -365,23 +331,24 @@ private slots:
                                       gameAt(9, "2", "R", "--r-", Team::None)};
         console::EveningScore score;
         if (boardShowsEnded) {
-            console::BoardSnapshot board;
+            watch::GameCourse course;
+            watch::BoardSnapshot board;
             board.chosenFile = "pojmovi4.txt";
-            board.phase = console::Phase::Running;
+            board.phase = watch::Phase::Running;
             board.timeLeft = 300;
-            score.Follow(board);
-            board.phase = console::Phase::WonByFinal;
+            course.Follow(board, QDateTime::currentDateTime());
+            board.phase = watch::Phase::WonByFinal;
             board.timeLeft = 290;
             board.columnWinners.fill(Team::Red);
             board.finalWinner = Team::Red;
             board.cells[FinalCell].term = "KRAJ";
-            score.Follow(board);
-            const auto ended = score.TakeRecord();
+            const auto ended = course.Follow(board, QDateTime::currentDateTime()).ended;
             QVERIFY(ended);
+            score.Count(*ended);
             QCOMPARE(notation(*ended), QString("rrrr r 10"));
             QCOMPARE(ended->number, QString("4"));
             QCOMPARE(ended->finalSolution, QString("KRAJ"));
-            QVERIFY(!score.TakeRecord());
+            QVERIFY(!course.Follow(board, QDateTime::currentDateTime()).ended);
             if (journalHoldsIt)
                 games.push_back(*ended);
         }

@@ -10,7 +10,7 @@
 
 #include <array>
 
-namespace console {
+namespace watch {
 
 // A game that ended by the time-out or by the final solution, with what the board
 // showed then (or after, when an award came after the end).
@@ -39,4 +39,4 @@ inline Team TeamOfWord(const QString& word) {
                                          : Team::None;
 }
 
-} // namespace console
+} // namespace watch
