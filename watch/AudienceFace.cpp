@@ -9,7 +9,7 @@ AudienceFace AudienceFaceOf(const BoardSnapshot& board) {
     AudienceFace face;
     for (std::size_t i = 0; i < face.cells.size(); ++i) {
         const CellState& cell = board.cells[i];
-        face.cells[i] = {cell.shown, cell.background, cell.text, !cell.unopened};
+        face.cells[i] = {cell.shown, cell.background, cell.text, !cell.unopened, cell.look};
     }
     face.columnWinners = board.columnWinners;
     face.finalWinner = board.finalWinner;

@@ -14,6 +14,21 @@ namespace watch {
 
 namespace {
 
+Look lookOf(TColor background) {
+    switch (background) {
+    case clSilver:
+        return Look::Unopened;
+    case clBtnFace:
+        return Look::Opened;
+    case clYellow:
+        return Look::Revealed;
+    default:
+        break;
+    }
+    const Team team = TeamOf(background);
+    return team == Team::Blue ? Look::Blue : team == Team::Red ? Look::Red : Look::Other;
+}
+
 Phase phaseOfBoard() {
     if (Form1->Timer1->Enabled())
         return Phase::Running;
@@ -60,6 +75,7 @@ BoardSnapshot ReadBoard(const AssociationTerms& chosen) {
         shown.background = ToQColor(cell->Color(), palette);
         shown.text = ToQColor(cell->Font()->Color(), palette);
         shown.unopened = cell->Color() == clSilver;
+        shown.look = lookOf(cell->Color());
         shown.enabled = cell->Enabled();
         if (!shown.unopened)
             shown.term = shown.shown;

@@ -14,6 +14,10 @@ namespace watch {
 
 enum class Phase { WaitingForStart, Running, TimeUp, WonByFinal };
 
+// How the board shows a cell: unopened (its placeholder), opened by a click, held by a
+// team, or shown in yellow when the time ran out; any other colour is Other.
+enum class Look { Unopened, Opened, Blue, Red, Revealed, Other };
+
 // The 21 terms of an association as its file gives them, or why there are none.
 struct AssociationTerms {
     QString fileName;
@@ -31,6 +35,7 @@ struct CellState {
     bool unopened = true; // the audience does not see the term yet
     bool enabled = false; // the board's cell takes clicks
     QString shown{};      // the cell's text on the board: its placeholder until it is opened
+    Look look = Look::Unopened;
     bool operator==(const CellState&) const = default;
 };
 
@@ -56,6 +61,7 @@ struct AudienceCell {
     QColor background;
     QColor textColour;
     bool opened = false;
+    Look look = Look::Unopened;
     bool operator==(const AudienceCell&) const = default;
 };
 

@@ -52,6 +52,9 @@ GameEvents GameCourse::Follow(const BoardSnapshot& board, const QDateTime& now,
         events.tick = board.timeLeft;
     running_ = running;
 
+    if (last_)
+        awards(*last_, board, events);
+
     const bool ended = hasEnded(board.phase);
     if (ended && !ended_)
         endGame(board, now);
@@ -62,6 +65,25 @@ GameEvents GameCourse::Follow(const BoardSnapshot& board, const QDateTime& now,
         follow(board, events);
     last_ = board;
     return events;
+}
+
+// What changed hands on the board: a clue opened, a column or the final solution won,
+// the time run out.
+void GameCourse::awards(const BoardSnapshot& before, const BoardSnapshot& board,
+                        GameEvents& events) {
+    constexpr std::size_t clueCells = 16;
+    for (std::size_t i = 0; i < clueCells; ++i) {
+        if (board.cells[i].look == Look::Opened && before.cells[i].look != Look::Opened)
+            events.cluesOpened.push_back(int(i));
+    }
+    for (std::size_t c = 0; c < board.columnWinners.size(); ++c) {
+        const Team team = board.columnWinners[c];
+        if (team != Team::None && team != before.columnWinners[c])
+            events.columnsWon.emplace_back(int(c), team);
+    }
+    if (board.finalWinner != Team::None && board.finalWinner != before.finalWinner)
+        events.finalWon = board.finalWinner;
+    events.timeUp = board.phase == Phase::TimeUp && before.phase != Phase::TimeUp;
 }
 
 void GameCourse::startGame(const BoardSnapshot& board, const QDateTime& now) {

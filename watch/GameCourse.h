@@ -9,6 +9,8 @@
 #include <QDateTime>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace watch {
 
@@ -17,11 +19,15 @@ struct GameEvents {
     bool boardChanged = false;
     bool audienceChanged = false;
     bool chosenChanged = false;
-    std::optional<bool> locked;          // the lock, when it changed
-    std::optional<GameRecord> started;   // the association and the moment of START
-    std::optional<int> tick;             // the seconds left, when the countdown moved
-    std::optional<GameRecord> ended;     // the game that has just ended
-    std::optional<GameRecord> corrected; // an award after its end changed it
+    std::optional<bool> locked;                   // the lock, when it changed
+    std::optional<GameRecord> started;            // the association and the moment of START
+    std::optional<int> tick;                      // the seconds left, when the countdown moved
+    std::optional<GameRecord> ended;              // the game that has just ended
+    std::optional<GameRecord> corrected;          // an award after its end changed it
+    std::vector<int> cluesOpened;                 // clue cells (0 to 15) that have just opened
+    std::vector<std::pair<int, Team>> columnsWon; // columns (0 to 3) a team has just won
+    Team finalWon = Team::None;                   // the team that has just won the final solution
+    bool timeUp = false;                          // the time has just run out
 };
 
 // Follows the board's states one after another. A game starts when the countdown starts
@@ -39,6 +45,7 @@ public:
     const std::optional<GameRecord>& EndedGame() const { return recorded_; }
 
 private:
+    static void awards(const BoardSnapshot& before, const BoardSnapshot& board, GameEvents& events);
     void startGame(const BoardSnapshot& board, const QDateTime& now);
     void endGame(const BoardSnapshot& board, const QDateTime& now);
     void follow(const BoardSnapshot& board, GameEvents& events);

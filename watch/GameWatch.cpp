@@ -82,6 +82,14 @@ void GameWatch::publish() {
             emit gameStarted(*events.started);
         if (events.tick)
             emit tick(*events.tick);
+        for (int cell : events.cluesOpened)
+            emit clueOpened(cell);
+        for (const auto& [column, team] : events.columnsWon)
+            emit columnWon(column, team);
+        if (events.finalWon != Team::None)
+            emit finalWon(events.finalWon);
+        if (events.timeUp)
+            emit timeUp();
         if (events.ended)
             emit gameEnded(*events.ended);
         if (events.corrected)

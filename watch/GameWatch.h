@@ -12,11 +12,13 @@
 
 namespace watch {
 
-// The one follower of the board (Form1): it alone holds the board's change hooks, from
-// its construction until its destruction or the board's; make it after the board. Others connect to
-// its signals, as many as like. One move of the board (a click, a key, a tick, each with all the
-// changes its handlers make) is one notification, sent once the move is whole. In one notification
-// the game's events come first, then boardChanged, then audienceChanged.
+// The one follower of the board (Form1): it alone holds the board's change hooks, from its
+// construction until its destruction or the board's; make it after the board. Others
+// connect to its signals, as many as like. One move of the board (a click, a key, a tick,
+// each with all the changes its handlers make) is one notification, sent once the move is
+// whole. In one notification the game's events come first (the chosen association, the
+// lock, START, the tick, clues opened, columns and the final solution won, the time-out,
+// the end or its correction), then boardChanged, then audienceChanged.
 //
 // The quiz master's windows read Board(), which holds every term; a view for the room
 // reads only Audience() and audienceChanged, which hold what the board shows and no more.
@@ -44,6 +46,10 @@ signals:
     void lockChanged(bool locked);
     void gameStarted(const watch::GameRecord& game);
     void tick(int secondsLeft);
+    void clueOpened(int cell);             // a clue cell, 0 to 15 in the board's order
+    void columnWon(int column, Team team); // 0 to 3 for A to D
+    void finalWon(Team team);
+    void timeUp();
     void gameEnded(const watch::GameRecord& game);
     // An award after the end changed the game's record; the record replaces the one before.
     void gameCorrected(const watch::GameRecord& game);

@@ -20,10 +20,11 @@ QChar letterOf(Team team) {
     return team == Team::Blue ? 'b' : team == Team::Red ? 'r' : '-';
 }
 
-// A state of the board as "PHASE SECONDS COLUMNS FINAL [locked] [file=NAME]": the phase
-// "wait", "run", "up" (the time ran out) or "won" (the final solution won), "run!" for
-// a countdown stopped and started again within the change; the columns' winners A to D
-// and the final's, 'b', 'r' or '-'. Unopened cells hold "T1" to "T21".
+// A state of the board as "PHASE SECONDS COLUMNS FINAL [locked] [open=CELLS]
+// [file=NAME]": the phase "wait", "run", "up" (the time ran out) or "won" (the final
+// solution won), "run!" for a countdown stopped and started again within the change; the
+// columns' winners A to D and the final's, 'b', 'r' or '-'; the clue cells opened by a
+// click, by number from 1 ("open=1,5"). Cells hold "T1" to "T21".
 BoardSnapshot stateOf(const QString& text, bool& restarted) {
     const QStringList words = text.split(' ');
     BoardSnapshot board;
@@ -42,6 +43,10 @@ BoardSnapshot stateOf(const QString& text, bool& restarted) {
     for (const QString& word : words) {
         if (word.startsWith("file="))
             board.chosenFile = word.mid(5);
+        if (word.startsWith("open=")) {
+            for (const QString& cell : word.mid(5).split(','))
+                board.cells[std::size_t(cell.toInt() - 1)].look = watch::Look::Opened;
+        }
     }
     for (std::size_t i = 0; i < board.cells.size(); ++i)
         board.cells[i].term = "T" + QString::number(i + 1);
@@ -69,6 +74,14 @@ QString eventsText(const GameEvents& events) {
         said << "start " + events.started->number;
     if (events.tick)
         said << "tick " + QString::number(*events.tick);
+    for (int cell : events.cluesOpened)
+        said << "clue " + QString::number(cell + 1);
+    for (const auto& [column, team] : events.columnsWon)
+        said << QString("column %1 %2").arg(QChar('A' + column)).arg(letterOf(team));
+    if (events.finalWon != Team::None)
+        said << QString("final ") + letterOf(events.finalWon);
+    if (events.timeUp)
+        said << "time up";
     if (events.ended)
         said << "end " + recordText(*events.ended);
     if (events.corrected)
@@ -94,35 +107,46 @@ private slots:
             << "unlock, start 1, board / tick 299, board";
         QTest::newRow("won by the final solution")
             << "run 300 ---- - / run 290 b--- - / won 290 brbb b"
-            << "tick 290, board / end 1 brbb b 10 T21, board";
-        QTest::newRow("the time runs out") << "run 300 ---- - / run 1 -r-- - / up 0 -r-- -"
-                                           << "tick 1, board / tick 0, end 1 -r-- - 300 T21, board";
+            << "tick 290, column A b, board / "
+               "column B r, column C b, column D b, final b, end 1 brbb b 10 T21, board";
+        QTest::newRow("the time runs out")
+            << "run 300 ---- - / run 1 -r-- - / up 0 -r-- -"
+            << "tick 1, column B r, board / tick 0, time up, end 1 -r-- - 300 T21, board";
         QTest::newRow("an award after the end corrects the game")
             << "run 300 ---- - / run 295 ---- - / won 295 bbbb b / won 295 bbrb b / "
                "won 295 bbrb r"
-            << "tick 295, board / end 1 bbbb b 5 T21, board / fix 1 bbrb b 5 T21, board / "
-               "fix 1 bbrb r 5 T21, board";
+            << "tick 295, board / column A b, column B b, column C b, column D b, final b, "
+               "end 1 bbbb b 5 T21, board / column C r, fix 1 bbrb b 5 T21, board / "
+               "final r, fix 1 bbrb r 5 T21, board";
         QTest::newRow("nothing changed, nothing told")
             << "run 300 ---- - / run 300 ---- - / won 300 bbbb b / won 300 bbbb b"
-            << " / end 1 bbbb b 0 T21, board / ";
+            << " / column A b, column B b, column C b, column D b, final b, "
+               "end 1 bbbb b 0 T21, board / ";
         QTest::newRow("broken off: no end")
             << "run 300 ---- - / run 280 b--- - / wait 300 ---- - locked"
-            << "tick 280, board / lock, board";
+            << "tick 280, column A b, board / lock, board";
         QTest::newRow("after the reset, no more corrections")
             << "run 300 ---- - / up 0 ---- - / wait 300 ---- - locked / won 300 bbbb b"
-            << "tick 0, end 1 ---- - 300 T21, board / lock, board / "
-               "unlock, end 1 bbbb b 0 T21, board";
+            << "tick 0, time up, end 1 ---- - 300 T21, board / lock, board / unlock, column A b, "
+               "column B b, column C b, column D b, final b, end 1 bbbb b 0 T21, board";
         QTest::newRow("START again within a running game starts a new one")
             << "run 300 ---- - / run 250 b--- - / run! 300 ---- - / run 296 ---- - / "
                "won 296 rrrr r"
-            << "tick 250, board / start 1, board / tick 296, board / end 1 rrrr r 4 T21, board";
+            << "tick 250, column A b, board / start 1, board / tick 296, board / column A r, "
+               "column B r, column C r, column D r, final r, end 1 rrrr r 4 T21, board";
         QTest::newRow("another association chosen")
             << "wait 300 ---- - locked / wait 300 ---- - locked file=pojmovi7.txt / "
                "run 300 ---- - file=pojmovi7.txt / won 300 -b-- b file=pojmovi7.txt"
-            << "chosen, board / unlock, start 7, board / end 7 -b-- b 0 T21, board";
+            << "chosen, board / unlock, start 7, board / column B b, final b, "
+               "end 7 -b-- b 0 T21, board";
         QTest::newRow("followed from the middle of a game")
             << "run 200 b--- - / run 150 b--- - / won 150 bbbb b"
-            << "tick 150, board / end 1 bbbb b 50 T21, board";
+            << "tick 150, board / column B b, column C b, column D b, final b, "
+               "end 1 bbbb b 50 T21, board";
+        QTest::newRow("clues opened, and one reopened in a won column")
+            << "run 300 ---- - / run 300 ---- - open=1,9 / run 300 ---- - open=1,9,2 / "
+               "run 300 b--- - open=9 / run 300 b--- - open=9,3"
+            << "clue 1, clue 9, board / clue 2, board / column A b, board / clue 3, board";
     }
 
     void eventsOfStates() {

@@ -148,8 +148,9 @@ private slots:
         }
     }
 
-    // A game as its listeners hear it: the lock, START, each tick, the end with its
-    // record, an award after the end as a correction, and the board reset for the next.
+    // A game as its listeners hear it: the lock, START, each tick, a clue opened, columns
+    // and the final solution won, the end with its record, an award after the end as a
+    // correction, and the board reset for the next.
     void gameEventsOfAGame() {
         QStringList heard;
         const watch::GameWatch& watch = Watch();
@@ -161,6 +162,18 @@ private slots:
                 [&](const watch::GameRecord& game) { heard << "start " + game.number; });
         connect(&watch, &watch::GameWatch::tick, this,
                 [&](int left) { heard << "tick " + QString::number(left); });
+        const auto letter = [](Team team) { return team == Team::Blue ? 'b' : 'r'; };
+        connect(&watch, &watch::GameWatch::clueOpened, this, [&](int cell) {
+            heard << "clue " + QString::fromLatin1(BoardCells[std::size_t(cell)].placeholder);
+        });
+        connect(&watch, &watch::GameWatch::columnWon, this, [&](int column, Team team) {
+            heard << QString("column %1 %2")
+                         .arg(ColumnLetters[std::size_t(column)])
+                         .arg(letter(team));
+        });
+        connect(&watch, &watch::GameWatch::finalWon, this,
+                [&](Team team) { heard << QString("final %1").arg(letter(team)); });
+        connect(&watch, &watch::GameWatch::timeUp, this, [&] { heard << "time up"; });
         const auto record = [](const watch::GameRecord& game) {
             QString columns;
             for (Team team : game.columns)
@@ -179,9 +192,11 @@ private slots:
         for (const char* move : {"tick", "A1", "blue:A", "tick", "red:final", "blue:C"})
             playAsUser(move);
         ChooseAssociation("1");
-        QCOMPARE(heard.join(" / "), QString("chosen pojmovi1.txt / unlock / start 1 / tick 299 / "
-                                            "tick 298 / end brrr 2 tajna 21 / "
-                                            "fix brbr 2 tajna 21 / lock"));
+        QCOMPARE(heard.join(" / "),
+                 QString("chosen pojmovi1.txt / unlock / start 1 / tick 299 / clue A1 / "
+                         "column A b / tick 298 / column B r / column C r / column D r / "
+                         "final r / end brrr 2 tajna 21 / column C b / fix brbr 2 tajna 21 / "
+                         "lock"));
     }
 
     // A modal window opened inside a move shows the board as the move left it so far, and
