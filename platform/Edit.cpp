@@ -8,6 +8,7 @@
 #include "platform/QtBridge.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -22,6 +23,13 @@ public:
     EditWidget() { setValidator(&validator_); }
 
 protected:
+    // Entered by the keyboard or as its window opens, the box selects its whole text, so
+    // that typing replaces it; a click puts the caret where it lands.
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+            selectAll();
+    }
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::FontChange && !isVisible()) {
             fontPending_ = true;

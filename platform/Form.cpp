@@ -141,6 +141,7 @@ void TForm::Show() {
     realizeControls();
     window_->ApplyWindowMode();
     window_->ShowAtOnce();
+    focusOpeningControl();
     // The window manager takes a while to frame the window and tell it to paint; the
     // text is measured and its fonts loaded meanwhile rather than in the first paint.
     // A window that fills the screen gets its final size, and its fonts' sizes, later.
@@ -194,8 +195,27 @@ bool TForm::closeRequested() {
     return canClose;
 }
 
+// A window opens with the focus on the control that had it when the window was last
+// hidden, or else on the first control in tab order; an edit box that takes it so has
+// its whole text selected (see TEdit).
+void TForm::focusOpeningControl() {
+    TControl* target = activeControl_;
+    if (!target || !target->Visible() || !target->Enabled() || !target->TabStop())
+        target = loader_.FirstInTabOrder();
+    if (target)
+        target->SetFocus();
+}
+
 // Hiding the main form ends the message loop, and with it the program.
 void TForm::hidden() {
+    activeControl_ = nullptr;
+    if (QWidget* focus = window_->focusWidget()) {
+        for (const auto& component : Components()) {
+            if (auto* control = dynamic_cast<TControl*>(component.get());
+                control && control->TabStop() == focus)
+                activeControl_ = control;
+        }
+    }
     if (modalLoop_)
         modalLoop_->quit();
     // Ends the loop without asking the other windows whether they may close.

@@ -149,6 +149,7 @@ private:
     void settleSizes();
     void loadFonts();
     void activated();
+    void focusOpeningControl();
     bool closeRequested();
     void hidden();
     void placed(const Placement& placement);
@@ -166,6 +167,9 @@ private:
     bool appearing_ = false;
     bool realized_ = false;
     QEventLoop* modalLoop_ = nullptr;
+    // The control that had the focus when the window was last hidden; it has it again
+    // when the window comes back.
+    TControl* activeControl_ = nullptr;
     TCanvas canvas_;
     int designWidth_ = 0;
     int designHeight_ = 0;

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 FormLoader::FormLoader(TComponent& form, Utf8String descriptionName, const ControlSite& site)
     : form_(form), descriptionName_(std::move(descriptionName)), site_(site) {}
@@ -91,6 +92,22 @@ void FormLoader::OrderTabs() {
                      [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1]->TabStop(), order[i]->TabStop());
+}
+
+TControl* FormLoader::FirstInTabOrder() const {
+    TControl* first = nullptr;
+    for (const auto& component : components_) {
+        auto* control = dynamic_cast<TControl*>(component.get());
+        if (!control || !control->TabStop())
+            continue;
+        // Controls without a tab order of their own come after those with one.
+        const auto rank = [](const TControl* c) {
+            return c->TabOrder() >= 0 ? c->TabOrder() : std::numeric_limits<int>::max();
+        };
+        if (!first || rank(control) < rank(first))
+            first = control;
+    }
+    return first;
 }
 
 TComponent* FormLoader::find(std::string_view name) const {

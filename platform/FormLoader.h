@@ -32,6 +32,8 @@ public:
     void Load(Utf8View text);
     // Has the focus move through the controls in tab order; their widgets are made.
     void OrderTabs();
+    // The control where the Tab key stops first, or none.
+    TControl* FirstInTabOrder() const;
     const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
     // Destroys the components, before the window their widgets sit in.
     void DestroyComponents() { components_.clear(); }

@@ -5,7 +5,9 @@
 
 #include "Fixture.h"
 
+#include "board/GameState.h"
 #include "board/Unit1.h"
+#include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
@@ -60,6 +62,14 @@ void retype(TEdit* edit, const QString& text) {
     line->selectAll();
     QTest::keyClick(line, Qt::Key_Backspace);
     QTest::keyClicks(line, text);
+}
+
+TForm* formNamed(const QString& name) {
+    for (TForm* form : std::initializer_list<TForm*>{Form2, Form3, Form4, Form5, Form6}) {
+        if (QString::fromStdString(form->Name()) == name)
+            return form;
+    }
+    qFatal("no form %s", qPrintable(name));
 }
 
 // Where a key typed now goes: the focused control of the window, or the window.
@@ -209,6 +219,89 @@ private slots:
         });
         QVERIFY(!Form5->Visible());
         QCOMPARE(Form5->CheckBox1->Checked(), checkedAfter);
+    }
+
+    // A dialog opens with the focus on its first control in tab order; an edit box that
+    // takes it so has its whole text selected, so that typing replaces it.
+    void opensOnItsFirstControl_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("choice") << "Form4"
+                                << "Edit1";
+        QTest::newRow("duration") << "Form3"
+                                  << "Edit1";
+        QTest::newRow("editor") << "Form2"
+                                << "Edit1";
+        QTest::newRow("confirmation") << "Form5"
+                                      << "BitBtn2";
+    }
+    void opensOnItsFirstControl() {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        TForm* dialog = formNamed(form);
+        auto* expected = dynamic_cast<TControl*>(dialog->FindComponent(control.toStdString()));
+        QVERIFY(expected);
+        bool focused = false;
+        QString selected, text;
+        showModallyAnd(dialog, [&] {
+            focused = expected->Focused();
+            if (auto* line = qobject_cast<QLineEdit*>(expected->Widget())) {
+                selected = line->selectedText();
+                text = line->text();
+            }
+            dialog->Close();
+        });
+        QVERIFY(focused);
+        QCOMPARE(selected, text);
+    }
+
+    // Shown again, a dialog has the focus where it was when it closed.
+    void laterShowingKeepsItsFocus() {
+        showModallyAnd(Form4, [] {
+            QTest::keyClick(keyTarget(Form4), Qt::Key_Tab);
+            Form4->Close();
+        });
+        bool onButton = false;
+        showModallyAnd(Form4, [&] {
+            onButton = Form4->Button1->Focused();
+            QTest::keyClick(keyTarget(Form4), Qt::Key_Backtab);
+            Form4->Close();
+        });
+        QVERIFY(onButton);
+        QString selected;
+        showModallyAnd(Form4, [&] {
+            selected = static_cast<QLineEdit*>(Form4->Edit1->Widget())->selectedText();
+            Form4->Close();
+        });
+        QCOMPARE(selected, QString("1"));
+    }
+
+    // F6, the number typed, Tab and Enter choose that number; F7 the same for a duration.
+    void typedAnswerReplacesTheOffer_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("F6 12") << int(vkF6) << "12";
+        QTest::newRow("F7 60") << int(vkF7) << "60";
+    }
+    void typedAnswerReplacesTheOffer() {
+        QFETCH(int, key);
+        QFETCH(QString, typed);
+        TForm* dialog = key == vkF6 ? static_cast<TForm*>(Form4) : static_cast<TForm*>(Form3);
+        WhenModalOpens([dialog, typed](QWidget*) {
+            dialog->Widget()->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), dialog->Widget());
+            QTest::keyClicks(keyTarget(dialog), typed);
+            QTest::keyClick(keyTarget(dialog), Qt::Key_Tab);
+            QTest::keyClick(keyTarget(dialog), Qt::Key_Return);
+            if (dialog->Visible())
+                dialog->Close();
+        });
+        Word pressed = Word(key);
+        Form1->FormKeyDown(Form1, pressed, 0);
+        if (key == vkF6)
+            QCOMPARE(QString::fromStdString(Form1->Edit1->Text()), "pojmovi" + typed + ".txt");
+        else
+            QCOMPARE(GameDuration, typed.toInt());
     }
 
     // "NE" comes first in the tab order, so Enter at once answers "NE" although "DA"
