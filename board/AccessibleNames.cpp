@@ -15,7 +15,7 @@ std::string SquareName(const TeamSquare& square) {
     const std::string award = square.award == FinalSolution
                                   ? std::string("konacno resenje")
                                   : std::string("kolona ") + ColumnLetters[square.award];
-    return (square.team == Team::Blue ? "Plavi: " : "Crveni: ") + award;
+    return std::string(store::LookOf(square.team).name) + ": " + award;
 }
 
 void NameBoardControls(TForm1& board) {

@@ -12,8 +12,11 @@ struct TeamColours {
     std::optional<TColor> columnFont; // a blue column award keeps the font colour
     TColor finalFont;
 };
-constexpr TeamColours blueColours = {clAqua, std::nullopt, clBlack};
-constexpr TeamColours redColours = {clRed, clWhite, clWhite};
+// A blue column award leaves the letters in the colour they had, as the game always has.
+constexpr TeamColours coloursOf(Team team) {
+    const TColor text = TextColourOf(team);
+    return {BackgroundOf(team), team == Team::Blue ? std::nullopt : std::optional(text), text};
+}
 
 void showTerm(const BoardCell& cell) {
     cell.Cell()->SetCaption(cell.Store()->Caption());
@@ -61,7 +64,7 @@ void awardFinal(const TeamColours& team) {
 }
 
 void award(const TeamSquare& square) {
-    const TeamColours& colours = square.team == Team::Blue ? blueColours : redColours;
+    const TeamColours colours = coloursOf(square.team);
     if (square.award == FinalSolution)
         awardFinal(colours);
     else

@@ -3,7 +3,7 @@
 // The answers for the judges' table: a set printed to PDF, each association as the board.
 #include "companion/AnswerSheet.h"
 
-#include "companion/BoardPlaces.h"
+#include "store/BoardLayout.h"
 #include "store/RecordNames.h"
 
 #include <QFont>
@@ -41,15 +41,15 @@ public:
         painter_.drawText(QRectF(area.left(), area.top(), area.width(), fromMm(titleHeight)),
                           Qt::AlignLeft | Qt::AlignTop,
                           QStringLiteral("Asocijacija ") + shown(association.number));
-        const double rowPitch = (area.height() - fromMm(titleHeight)) / BoardRows;
+        const double rowPitch = (area.height() - fromMm(titleHeight)) / store::BoardRows;
         for (std::size_t k = 0; k < association.terms.size(); ++k) {
-            const BoardPlace& place = BoardPlaces[k];
+            const store::BoardPlace& place = store::BoardPlaces[k];
             const double width =
-                place.side == Side::Centre ? fromMm(finalWidth) : fromMm(cellWidthMm);
+                place.side == store::Side::Centre ? fromMm(finalWidth) : fromMm(cellWidthMm);
             const double inset = fromMm(stepWidthMm) * place.step;
-            const double left = place.side == Side::Left    ? area.left() + inset
-                                : place.side == Side::Right ? area.right() - inset - width
-                                                            : area.center().x() - width / 2;
+            const double left = place.side == store::Side::Left    ? area.left() + inset
+                                : place.side == store::Side::Right ? area.right() - inset - width
+                                                                   : area.center().x() - width / 2;
             const QRectF cell(left, area.top() + fromMm(titleHeight) + rowPitch * place.row, width,
                               rowPitch * 0.8);
             drawCell(int(k), association.terms[k], cell);
@@ -74,8 +74,8 @@ private:
     // solutions bold on grey, the final solution larger; a long term is made smaller
     // until it fits.
     void drawCell(int record, const AnsiString& term, const QRectF& cell) {
-        const bool final = record == FinalRecord;
-        const bool solution = record >= FirstSolutionRecord;
+        const bool final = record == store::FinalRecord;
+        const bool solution = record >= store::FirstSolutionRecord;
         painter_.setPen(QPen(Qt::black, fromMm(final ? 0.5 : 0.3)));
         painter_.setBrush(final      ? QColor(215, 215, 215)
                           : solution ? QColor(235, 235, 235)

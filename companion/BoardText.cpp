@@ -3,8 +3,8 @@
 // An association laid out as the board in plain text, for a terminal.
 #include "companion/BoardText.h"
 
-#include "companion/BoardPlaces.h"
 #include "companion/Checks.h"
+#include "store/BoardLayout.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,14 +17,14 @@ constexpr std::size_t cellWidth = store::TermLength + 2; // the term in brackets
 constexpr std::size_t stepWidth = 2;
 constexpr std::size_t lineWidth = 2 * (cellWidth + 4 * stepWidth) + 2;
 
-std::size_t columnOf(const BoardPlace& place) {
+std::size_t columnOf(const store::BoardPlace& place) {
     const std::size_t inset = std::size_t(place.step) * stepWidth;
     switch (place.side) {
-    case Side::Left:
+    case store::Side::Left:
         return inset;
-    case Side::Right:
+    case store::Side::Right:
         return lineWidth - inset - cellWidth;
-    case Side::Centre:
+    case store::Side::Centre:
         break;
     }
     return (lineWidth - cellWidth) / 2;
@@ -34,7 +34,7 @@ std::size_t columnOf(const BoardPlace& place) {
 
 std::string BoardText(const Terms& terms) {
     // Windows-1250 has one byte per character, so the lines are laid out in it.
-    std::vector<AnsiString> lines(BoardRows, AnsiString(lineWidth, ' '));
+    std::vector<AnsiString> lines(store::BoardRows, AnsiString(lineWidth, ' '));
     for (std::size_t k = 0; k < terms.size(); ++k) {
         AnsiString cell = "[" + terms[k].substr(0, store::TermLength);
         cell.resize(cellWidth - 1, ' ');
@@ -43,7 +43,7 @@ std::string BoardText(const Terms& terms) {
             cell.begin(), cell.end(),
             [](char c) { return !IsTermCharacter(static_cast<unsigned char>(c)); }, '?');
         cell += ']';
-        const BoardPlace& place = BoardPlaces[k];
+        const store::BoardPlace& place = store::BoardPlaces[k];
         lines[std::size_t(place.row)].replace(columnOf(place), cellWidth, cell);
     }
     std::string text;

@@ -4,13 +4,13 @@
 #include "companion/SetCommands.h"
 
 #include "companion/AnswerSheet.h"
-#include "companion/BoardPlaces.h"
 #include "companion/BoardText.h"
 #include "companion/Checks.h"
 #include "companion/SetChoice.h"
 #include "companion/SetCsv.h"
 #include "companion/SetFolder.h"
 #include "companion/SetImport.h"
+#include "store/BoardLayout.h"
 
 #include <fstream>
 #include <iostream>
@@ -59,11 +59,11 @@ int ListCommand() {
         const Terms& terms = file.association.terms;
         const std::vector<std::string> problems = ProblemsOf(file);
         std::vector<std::string> solutions;
-        for (int k = FirstSolutionRecord; k < FinalRecord; ++k)
+        for (int k = store::FirstSolutionRecord; k < store::FinalRecord; ++k)
             solutions.push_back(shown(terms[std::size_t(k)]));
         std::cout << file.shownNumber << '\t'
                   << (file.unreadable.empty()
-                          ? shown(terms[FinalRecord]) + '\t' + joined(solutions, " | ")
+                          ? shown(terms[store::FinalRecord]) + '\t' + joined(solutions, " | ")
                           : "\t")
                   << '\t' << summary(problems) << '\n';
     }

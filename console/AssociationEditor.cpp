@@ -6,6 +6,7 @@
 #include "board/Cells.h"
 #include "companion/Checks.h"
 #include "console/AssociationFolder.h"
+#include "console/GridPlaces.h"
 #include "console/SetOperations.h"
 #include "platform/Cp1250Validator.h"
 #include "platform/QtBridge.h"
@@ -21,15 +22,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+#include <numeric>
+
 namespace console {
 
 namespace {
 
-// The grid's columns: names outermost, the final solution in the middle.
-constexpr int leftName = 0, leftBox = 1, middle = 2, rightBox = 3, rightName = 4;
-// The grid's rows: clues of A and B above their solutions, the final solution between,
-// those of C and D below, each column's clue 1 outermost.
-constexpr int topSolutions = 4, finalName = 5, finalBox = 6, bottomSolutions = 7;
+// The grid's columns: the final solution in the middle, each column's boxes one out from
+// it and their names outermost.
+constexpr int middle = 2, boxOut = 1, nameOut = 2;
 
 QString AccessibleName(int record) {
     if (record == FinalCell)
@@ -66,42 +69,42 @@ AssociationEditor::AssociationEditor(const AnsiString& number, QWidget* parent)
     load();
 }
 
-// Each column's clues with its solution, as on the board; the tab goes down a column
-// from clue 1 to its solution, column by column, then to the final solution.
+// Each box where the board shows its record, its name beside it on the outer side (above
+// it for the final solution); the tab goes down a column from clue 1 to its solution,
+// column by column, then to the final solution.
 void AssociationEditor::layOut() {
     auto* grid = new QGridLayout;
     QWidget* previous = nullptr;
-    auto place = [&](int record, int row, int nameColumn, int boxColumn) {
+    auto placeBox = [&](int record) {
         QLineEdit* box = Box(record);
         auto* name = new QLabel(BoxName(record), this);
         name->setBuddy(box);
         name->setAlignment(Qt::AlignCenter);
-        grid->addWidget(name, row, nameColumn);
-        grid->addWidget(box, row, boxColumn);
+        const store::BoardPlace& place = store::BoardPlaces[std::size_t(record)];
+        if (place.side == store::Side::Centre) {
+            grid->addWidget(name, GridRow(place), middle);
+            grid->addWidget(box, UnderFinalRow, middle);
+        } else {
+            grid->addWidget(name, GridRow(place), GridColumn(place.side, middle, nameOut));
+            grid->addWidget(box, GridRow(place), GridColumn(place.side, middle, boxOut));
+        }
         if (previous)
             setTabOrder(previous, box);
         previous = box;
     };
-    for (std::size_t c = 0; c < Columns.size(); ++c) {
-        const Column& column = Columns[c];
-        const bool left = c % 2 == 0;
-        const bool top = c < 2;
-        const int nameColumn = left ? leftName : rightName;
-        const int boxColumn = left ? leftBox : rightBox;
-        // Above the centre clue 1 is the first record and the top row; below it, where
-        // the records run from clue 4 down, the first record is clue 4 next to the solution.
-        for (int n = 1; n <= CluesPerColumn; ++n) {
-            const int i = top ? n - 1 : CluesPerColumn - n;
-            place(column.firstClue + i, top ? i : bottomSolutions + 1 + i, nameColumn, boxColumn);
-        }
-        place(column.columnCell, top ? topSolutions : bottomSolutions, nameColumn, boxColumn);
+    for (const Column& column : Columns) {
+        std::array<int, CluesPerColumn + 1> records{};
+        std::iota(records.begin(), records.end() - 1, column.firstClue);
+        records.back() = column.columnCell;
+        // From the outermost clue in to the solution.
+        std::sort(records.begin(), records.end(), [](int a, int b) {
+            return store::BoardPlaces[std::size_t(a)].step <
+                   store::BoardPlaces[std::size_t(b)].step;
+        });
+        for (int record : records)
+            placeBox(record);
     }
-    auto* finalLabel = new QLabel(BoxName(FinalCell), this);
-    finalLabel->setBuddy(Box(FinalCell));
-    finalLabel->setAlignment(Qt::AlignCenter);
-    grid->addWidget(finalLabel, finalName, middle);
-    grid->addWidget(Box(FinalCell), finalBox, middle);
-    setTabOrder(previous, Box(FinalCell));
+    placeBox(FinalCell);
 
     problemLabel_ = new QLabel(this);
     problemLabel_->setObjectName(QStringLiteral("problem"));

@@ -7,6 +7,8 @@
 #include "board/Cells.h"
 #include "console/CellWidget.h"
 #include "console/ConsoleFonts.h"
+#include "console/GridPlaces.h"
+#include "console/TeamLooks.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,9 +17,6 @@
 namespace console {
 
 namespace {
-
-const QColor blueTeam(0, 255, 255);
-const QColor redTeam(255, 0, 0);
 
 QString teamStyle(const QColor& colour) {
     return QStringLiteral(
@@ -52,36 +51,28 @@ BoardGrid::BoardGrid(QGridLayout* grid) {
             cell->SetOnClick([panel] { panel->Click(); });
         }
         cells_[i] = cell;
+        // A cell's index is its record's, so the record's place on the board is the cell's.
+        const store::BoardPlace& place = store::BoardPlaces[i];
+        grid->addWidget(cell, GridRow(place), GridColumn(place.side, MiddleColumn, 1));
     }
-    constexpr int left = 2, middle = MiddleColumn, right = 4;
-    for (int k = 0; k < 4; ++k) {
-        grid->addWidget(cells_[ColumnA.firstClue + k], k, left);
-        grid->addWidget(cells_[ColumnB.firstClue + k], k, right);
-        grid->addWidget(cells_[ColumnC.firstClue + k], 8 + k, left);
-        grid->addWidget(cells_[ColumnD.firstClue + k], 8 + k, right);
-    }
-    grid->addWidget(cells_[ColumnA.columnCell], 4, left);
-    grid->addWidget(cells_[ColumnB.columnCell], 4, right);
-    grid->addWidget(cells_[ColumnC.columnCell], 7, left);
-    grid->addWidget(cells_[ColumnD.columnCell], 7, right);
-    grid->addWidget(cells_[FinalCell], 5, middle);
 
-    // Beside each column cell the blue square outside, the red one inside, as on the board.
+    // Beside each column cell the blue square outside, the red one inside, as on the board;
+    // the final's squares side by side under the final cell.
     auto* finals = new QHBoxLayout;
     finals->setSpacing(10);
     finals->addStretch();
     for (const TeamSquare& square : TeamSquares) {
         QPushButton* button = teamButton(square);
-        const bool blue = square.team == Team::Blue;
-        if (square.award == FinalSolution)
+        if (square.award == FinalSolution) {
             finals->addWidget(button);
-        else if (square.award % 2 == 0) // A and C, on the left
-            grid->addWidget(button, square.award == 0 ? 4 : 7, blue ? 0 : 1);
-        else
-            grid->addWidget(button, square.award == 1 ? 4 : 7, blue ? 6 : 5);
+            continue;
+        }
+        const store::BoardPlace& place = store::BoardPlaces[Columns[square.award].columnCell];
+        const int out = square.team == Team::Blue ? 3 : 2;
+        grid->addWidget(button, GridRow(place), GridColumn(place.side, MiddleColumn, out));
     }
     finals->addStretch();
-    grid->addLayout(finals, 6, middle);
+    grid->addLayout(finals, UnderFinalRow, MiddleColumn);
 }
 
 QPushButton* BoardGrid::teamButton(const TeamSquare& square) {
@@ -90,7 +81,7 @@ QPushButton* BoardGrid::teamButton(const TeamSquare& square) {
     const QString name = QString::fromLatin1(SquareName(square));
     button->setToolTip(name);
     button->setAccessibleName(name);
-    button->setStyleSheet(teamStyle(square.team == Team::Blue ? blueTeam : redTeam));
+    button->setStyleSheet(teamStyle(TeamBackground(square.team)));
     button->setFocusPolicy(Qt::NoFocus);
     const int side = cells_[0]->sizeHint().height();
     button->setFixedSize(side, side);

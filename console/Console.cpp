@@ -20,6 +20,7 @@
 #include "platform/Application.h"
 #include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
+#include "watch/GameRecord.h"
 #include "watch/GameWatch.h"
 
 #include <QApplication>
@@ -49,10 +50,6 @@ namespace {
 
 constexpr QSize wantedSize(1240, 900);
 
-QString teamName(Team team) {
-    return team == Team::Blue ? QStringLiteral("plavi") : QStringLiteral("crveni");
-}
-
 QString phaseText(const watch::BoardSnapshot& board) {
     switch (board.phase) {
     case watch::Phase::Running:
@@ -60,7 +57,7 @@ QString phaseText(const watch::BoardSnapshot& board) {
     case watch::Phase::TimeUp:
         return QStringLiteral("Vreme je isteklo");
     case watch::Phase::WonByFinal:
-        return QStringLiteral("Konacno resenje: ") + teamName(board.finalWinner);
+        return QStringLiteral("Konacno resenje: ") + watch::TeamWord(board.finalWinner);
     case watch::Phase::WaitingForStart:
         break;
     }

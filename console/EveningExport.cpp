@@ -4,6 +4,7 @@
 #include "console/EveningExport.h"
 
 #include "companion/Csv.h"
+#include "console/TeamLooks.h"
 #include "watch/Tally.h"
 
 #include <QFileInfo>
@@ -52,7 +53,8 @@ int columnsOf(const GameRecord& game, Team team) {
 QByteArray EveningCsv(const std::vector<GameRecord>& games) {
     QByteArray csv =
         csvRow({"igra", "broj", "konacno resenje", "pocetak", "kraj", "sekundi", "A", "B", "C", "D",
-                "pobednik", "kolone plavi", "kolone crveni", "pobede plavi", "pobede crveni"});
+                "pobednik", "kolone " + TeamWord(Team::Blue), "kolone " + TeamWord(Team::Red),
+                "pobede " + TeamWord(Team::Blue), "pobede " + TeamWord(Team::Red)});
     int index = 0;
     for (const GameRecord& game : games) {
         QStringList row{QString::number(++index),  game.number,
@@ -84,9 +86,6 @@ QString SaveEveningCsv(const QString& path, const std::vector<GameRecord>& games
 }
 
 namespace {
-
-const QColor blueCell(0, 255, 255);
-const QColor redCell(255, 150, 150);
 
 // One cell of a printed table: its text, its share of the width and its background.
 struct PrintedCell {
@@ -156,15 +155,9 @@ private:
 };
 
 PrintedCell teamCell(Team team) {
-    switch (team) {
-    case Team::Blue:
-        return {QStringLiteral("plavi"), 1, blueCell};
-    case Team::Red:
-        return {QStringLiteral("crveni"), 1, redCell};
-    case Team::None:
-        break;
-    }
-    return {QStringLiteral("–")};
+    if (team == Team::None)
+        return {QStringLiteral("–")};
+    return {TeamWord(team), 1, TeamPrint(team)};
 }
 
 // The table of games: each column's share of the page's width, then its heading.
@@ -221,16 +214,13 @@ QString PrintEvening(const QString& path, const std::vector<GameRecord>& games) 
 
     const watch::Tally totals = watch::TallyOf(games);
     pages.row({{"", 3}, {"pobede", 2}, {"kolone", 2}, {"", 8}}, 13, true);
-    pages.row({{"Plavi", 3, blueCell},
-               {QString::number(totals.finals[0]), 2},
-               {QString::number(totals.columns[0]), 2},
-               {"", 8}},
-              13);
-    pages.row({{"Crveni", 3, redCell},
-               {QString::number(totals.finals[1]), 2},
-               {QString::number(totals.columns[1]), 2},
-               {"", 8}},
-              13);
+    for (Team team : store::PlayingTeams) {
+        pages.row({{TeamName(team), 3, TeamPrint(team)},
+                   {QString::number(totals.Finals(team)), 2},
+                   {QString::number(totals.Columns(team)), 2},
+                   {"", 8}},
+                  13);
+    }
     pages.space(12);
 
     constexpr int gamePoints = 10;

@@ -3,19 +3,13 @@
 // The score of this game and of the evening as a table a screen reader can walk.
 #include "console/ScoreTable.h"
 
-#include <QHeaderView>
+#include "console/TeamLooks.h"
 
-#include <array>
+#include <QHeaderView>
 
 namespace console {
 
-namespace {
-
-constexpr std::array<Team, 2> rowTeams = {Team::Blue, Team::Red};
-
-} // namespace
-
-ScoreTable::ScoreTable() : QTableWidget(2, 5) {
+ScoreTable::ScoreTable() : QTableWidget(int(store::PlayingTeams.size()), 5) {
     // Two lines a heading keep the table as narrow as the score it shows.
     setHorizontalHeaderLabels({QStringLiteral("Ekipa"), QStringLiteral("kolone\nigra"),
                                QStringLiteral("konacno\nigra"), QStringLiteral("pobede\nvece"),
@@ -44,13 +38,12 @@ ScoreTable::ScoreTable() : QTableWidget(2, 5) {
             setItem(row, column, item);
         }
     }
-    const auto paint = [this](int row, const char* name, QColor background, QColor text) {
-        item(row, 0)->setText(QString::fromLatin1(name));
-        item(row, 0)->setBackground(background);
-        item(row, 0)->setForeground(text);
-    };
-    paint(0, "Plavi", QColor(0x00, 0xff, 0xff), Qt::black);
-    paint(1, "Crveni", QColor(0xff, 0x00, 0x00), Qt::white);
+    for (int row = 0; row < rowCount(); ++row) {
+        const Team team = store::PlayingTeams[std::size_t(row)];
+        item(row, 0)->setText(TeamName(team));
+        item(row, 0)->setBackground(TeamBackground(team));
+        item(row, 0)->setForeground(TeamText(team));
+    }
 }
 
 void ScoreTable::Show(const watch::BoardSnapshot& board, const EveningScore& evening) {
@@ -58,7 +51,7 @@ void ScoreTable::Show(const watch::BoardSnapshot& board, const EveningScore& eve
     game.Add(board.columnWinners, board.finalWinner);
     const watch::Tally total = evening.Total();
     for (int row = 0; row < rowCount(); ++row) {
-        const Team team = rowTeams[std::size_t(row)];
+        const Team team = store::PlayingTeams[std::size_t(row)];
         item(row, 1)->setText(QString::number(game.Columns(team)));
         item(row, 2)->setText(game.Finals(team) > 0 ? QStringLiteral("\u2714")
                                                     : QStringLiteral("\u2013"));

@@ -9,8 +9,17 @@ namespace console {
 
 namespace {
 
+// The team whose letter the key is, if any.
+Team teamLettered(QChar key) {
+    for (Team team : store::PlayingTeams) {
+        if (key == QLatin1Char(store::LookOf(team).letter))
+            return team;
+    }
+    return Team::None;
+}
+
 bool startsMove(QChar key) {
-    return QStringLiteral("ABCDP").contains(key);
+    return QStringLiteral("ABCD").contains(key) || teamLettered(key) != Team::None;
 }
 
 int clueNamed(const QString& name) {
@@ -31,8 +40,8 @@ TypedMove::Move TypedMove::Type(QChar key) {
         first_ = QChar();
         if (key >= '1' && key <= '4') {
             move.clue = clueNamed(QString(first) + key);
-        } else if ((first == 'P' || first == 'C') && QStringLiteral("ABCDK").contains(key)) {
-            const Team team = first == 'P' ? Team::Blue : Team::Red;
+        } else if (const Team team = teamLettered(first);
+                   team != Team::None && QStringLiteral("ABCDK").contains(key)) {
             move.square = &SquareOf(team, key == 'K' ? FinalSolution : key.unicode() - 'A');
         }
         if (move.Made())

@@ -35,5 +35,10 @@ enum TColor : std::uint32_t {
     clWindowText = 0x80000008,
 };
 
+// The fixed colour of a 0xRRGGBB value, as style sheets and the game's tables write it.
+constexpr TColor ColorOfRgb(std::uint32_t rgb) {
+    return static_cast<TColor>((rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF));
+}
+
 // The colour an identifier of a form description names ("clSilver"), if any.
 std::optional<TColor> ColorFromIdent(std::string_view ident);

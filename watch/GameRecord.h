@@ -3,12 +3,13 @@
 // The record of one game that ended, as the evening's journal and its exports keep it.
 #pragma once
 
-#include "board/Team.h"
+#include "store/BoardLayout.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <array>
+#include <string_view>
 
 namespace watch {
 
@@ -28,15 +29,16 @@ struct GameRecord {
 
 // A team as the journal and the exports name it; nobody is the empty text.
 inline QString TeamWord(Team team) {
-    return team == Team::Blue  ? QStringLiteral("plavi")
-           : team == Team::Red ? QStringLiteral("crveni")
-                               : QString();
+    const std::string_view word = store::LookOf(team).word;
+    return QString::fromLatin1(word.data(), qsizetype(word.size()));
 }
 
 inline Team TeamOfWord(const QString& word) {
-    return word == TeamWord(Team::Blue)  ? Team::Blue
-           : word == TeamWord(Team::Red) ? Team::Red
-                                         : Team::None;
+    for (Team team : store::PlayingTeams) {
+        if (word == TeamWord(team))
+            return team;
+    }
+    return Team::None;
 }
 
 } // namespace watch

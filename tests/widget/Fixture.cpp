@@ -4,6 +4,7 @@
 #include "Fixture.h"
 
 #include "app/Startup.h"
+#include "board/Cells.h"
 #include "board/GameState.h"
 #include "board/Unit1.h"
 #include "platform/Application.h"
@@ -78,6 +79,68 @@ const std::array<HelpLine, 7> HelpLines = {{
 
 TPanel* BoardPanel(int n) {
     return dynamic_cast<TPanel*>(Form1->FindComponent("Panel" + std::to_string(n)));
+}
+
+namespace {
+
+QRect boardPlaceOf(int n) {
+    const TPanel* panel = BoardPanel(n);
+    return QRect(panel->Left(), panel->Top(), panel->Width(), panel->Height());
+}
+
+int signOf(int value) {
+    return (value > 0) - (value < 0);
+}
+
+// Where a point lies against a span: before it (-1), within it (0) or after it (1).
+int sideOf(int point, int first, int last) {
+    return point < first ? -1 : point > last ? 1 : 0;
+}
+
+// The board panel that shows the cell a square awards.
+int awardedPanel(int square) {
+    const int award = TeamSquares[std::size_t(square - 23)].award;
+    return 1 + (award == FinalSolution ? FinalCell : Columns[std::size_t(award)].columnCell);
+}
+
+} // namespace
+
+QString CellsPlacedUnlikeTheBoard(const std::function<QRect(int n)>& placeOf) {
+    const int final = FinalCell + 1;
+    const auto side = [final](const std::function<QRect(int)>& place, int n) {
+        return signOf(place(n).center().x() - place(final).center().x());
+    };
+    for (int n = 1; n <= 21; ++n) {
+        if (side(placeOf, n) != side(boardPlaceOf, n))
+            return QStringLiteral("Panel%1 on another side").arg(n);
+        for (int other = 1; other <= 21; ++other) {
+            const int board = signOf(boardPlaceOf(n).top() - boardPlaceOf(other).top());
+            if (signOf(placeOf(n).center().y() - placeOf(other).center().y()) != board)
+                return QStringLiteral("Panel%1 against Panel%2").arg(n).arg(other);
+        }
+    }
+    return {};
+}
+
+QString SquaresPlacedUnlikeTheBoard(const std::function<QRect(int n)>& placeOf) {
+    // Beside (0), before or after the awarded cell, across and down.
+    const auto besideCell = [](const std::function<QRect(int)>& place, int square) {
+        const QRect cell = place(awardedPanel(square));
+        const QPoint centre = place(square).center();
+        return QPoint(sideOf(centre.x(), cell.left(), cell.right()),
+                      sideOf(centre.y(), cell.top(), cell.bottom()));
+    };
+    for (int n = 23; n <= 32; ++n) {
+        if (besideCell(placeOf, n) != besideCell(boardPlaceOf, n))
+            return QStringLiteral("Panel%1 against its cell").arg(n);
+        for (int other = 23; other <= 32; ++other) {
+            const int board =
+                signOf(boardPlaceOf(n).center().x() - boardPlaceOf(other).center().x());
+            if (signOf(placeOf(n).center().x() - placeOf(other).center().x()) != board)
+                return QStringLiteral("Panel%1 against Panel%2").arg(n).arg(other);
+        }
+    }
+    return {};
 }
 
 QRgb PixelAt(const TControl* control, int x, int y) {

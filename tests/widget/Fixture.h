@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 
@@ -57,6 +58,14 @@ extern const std::array<HelpLine, 7> HelpLines;
 
 // Panel<n> of the board.
 TPanel* BoardPanel(int n);
+
+// Whether a view lays the board out as the board does. placeOf gives where the view
+// shows Panel<n> of the board. Each names the first control that lies otherwise, or is
+// empty: of the 21 cells, a cell above or below another, or on another side of the final
+// cell, than on the board; of the ten team squares, a square left or right of another,
+// or beside, above or below the cell it awards, than on the board.
+QString CellsPlacedUnlikeTheBoard(const std::function<QRect(int n)>& placeOf);
+QString SquaresPlacedUnlikeTheBoard(const std::function<QRect(int n)>& placeOf);
 
 // The colour drawn at a point of a control, in the control's own pixels.
 QRgb PixelAt(const TControl* control, int x, int y);

@@ -35,8 +35,8 @@
 #include <memory>
 #include <thread>
 
-using watch::CellState;
 using console::CellWidget;
+using watch::CellState;
 
 namespace {
 
@@ -997,6 +997,20 @@ private slots:
             expected += (expected.isEmpty() ? "[" : " [") + number + "]";
         QVERIFY(!expected.isEmpty());
         QTRY_COMPARE(listed(), expected);
+    }
+
+    // The console's cells and team squares lie as the board's: A1 above A2, columns A and C
+    // left of the final cell, B and D right, each column's squares beside its cell, blue
+    // outside red.
+    void laidOutAsTheBoard() {
+        console_->Open();
+        QTRY_VERIFY(console_->isVisible());
+        const auto placeOf = [this](int n) {
+            const QWidget* widget = control<QWidget>(controlOfPanel(n));
+            return QRect(widget->mapTo(console_.get(), QPoint(0, 0)), widget->size());
+        };
+        QCOMPARE(CellsPlacedUnlikeTheBoard(placeOf), QString());
+        QCOMPARE(SquaresPlacedUnlikeTheBoard(placeOf), QString());
     }
 
     // No cell cuts a term of twenty wide letters, at the console's own size.

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -221,6 +223,7 @@ private slots:
     void unreadableFileIsNotSavedOver_data();
     void unreadableFileIsNotSavedOver();
     void typingTakesWindows1250Only();
+    void boxesLieAsTheBoard();
     void savesAsGameEditor_data();
     void savesAsGameEditor();
     void oddBoxesWarn_data();
@@ -347,6 +350,46 @@ void SetEditingTests::typingTakesWindows1250Only() {
     // The ж has no Windows-1250 byte; after 20 characters the box takes no more.
     TypeText(box, QString::fromUtf8("čćšžđČĆŠŽĐж 12345678 Z"));
     QCOMPARE(box->text(), QString::fromUtf8("čćšžđČĆŠŽĐ 12345678 "));
+}
+
+// The 21 boxes lie as the board's cells, each box's name on its outer side (above the
+// final solution's); the tab goes down each column from clue 1 to its solution, A to D,
+// then to the final solution.
+void SetEditingTests::boxesLieAsTheBoard() {
+    AssociationEditor editor("1");
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const auto placeOf = [&editor](const QWidget* widget) {
+        return QRect(widget->mapTo(&editor, QPoint(0, 0)), widget->size());
+    };
+    QCOMPARE(CellsPlacedUnlikeTheBoard([&](int n) { return placeOf(editor.Box(n - 1)); }),
+             QString());
+    const QPoint middle = placeOf(editor.Box(20)).center();
+    for (const QLabel* label : editor.findChildren<QLabel*>()) {
+        if (!label->buddy())
+            continue;
+        const QRect box = placeOf(label->buddy()), name = placeOf(label);
+        const QString which = label->text();
+        if (box.center().x() == middle.x()) {
+            QVERIFY2(name.bottom() < box.top(), qPrintable(which));
+        } else {
+            QVERIFY2(name.center().y() == box.center().y(), qPrintable(which));
+            QVERIFY2(std::abs(name.center().x() - middle.x()) >
+                         std::abs(box.center().x() - middle.x()),
+                     qPrintable(which));
+        }
+    }
+
+    QStringList tabbed;
+    QWidget* widget = editor.Box(0);
+    for (int k = 0; k < 21; ++k) {
+        tabbed << widget->objectName().mid(5);
+        do
+            widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus));
+    }
+    QCOMPARE(tabbed.join(' '), QStringLiteral("A1 A2 A3 A4 A B1 B2 B3 B4 B C1 C2 C3 C4 C D1 D2 D3 "
+                                              "D4 D Konacno"));
 }
 
 void SetEditingTests::savesAsGameEditor_data() {
