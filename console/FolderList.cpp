@@ -93,6 +93,8 @@ void FolderList::showChange(const QString& name, AssociationList::Change change)
         return;
     case AssociationList::Change::Added:
         showRow(change.row, true);
+        if (name == chosen_)
+            highlightChosen();
         return;
     case AssociationList::Change::Changed:
         showRow(change.row, false);
@@ -147,7 +149,8 @@ void FolderList::widenColumnsFor(const QTreeWidgetItem* item) {
     }
 }
 
-// The chosen association's row in bold, the one chosen before no longer.
+// The chosen association's row in bold and highlighted, the one chosen before no longer
+// in bold: the highlight, on which the set's tools act, follows every choice.
 void FolderList::SetChosen(const QString& diskName) {
     if (diskName == chosen_)
         return;
@@ -156,6 +159,12 @@ void FolderList::SetChosen(const QString& diskName) {
         if (const int row = folder_.RowOf(name); row >= 0)
             showRow(row, false);
     }
+    highlightChosen();
+}
+
+void FolderList::highlightChosen() {
+    if (const int row = folder_.RowOf(chosen_); row >= 0)
+        setCurrentItem(topLevelItem(row));
 }
 
 const AssociationEntry* FolderList::EntryOf(const QTreeWidgetItem* item) const {

@@ -31,7 +31,7 @@ public:
     void Follow();
     bool Following() const { return watch_ != nullptr; }
 
-    // The chosen association's file, by its name on disk, in bold.
+    // The chosen association's file, by its name on disk, in bold and highlighted.
     void SetChosen(const QString& diskName);
 
     const std::vector<AssociationEntry>& Entries() const { return folder_.Entries(); }
@@ -45,6 +45,7 @@ private:
     void showChange(const QString& name, AssociationList::Change change);
     void showRow(int row, bool added);
     void widenColumnsFor(const QTreeWidgetItem* item);
+    void highlightChosen();
 
     std::function<void()> chosenChanged_;
     QString chosen_; // the chosen association's name on disk

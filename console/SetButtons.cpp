@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -19,6 +20,9 @@ SetButtons::SetButtons(std::function<std::optional<AnsiString>()> chosen, QWidge
     : QWidget(parent), chosen_(std::move(chosen)) {
     new QHBoxLayout(this);
     layout()->setContentsMargins(0, 0, 0, 0);
+    chosenLabel_ = new QLabel(this);
+    chosenLabel_->setObjectName(QStringLiteral("set:chosen"));
+    layout()->addWidget(chosenLabel_);
     QPushButton* edit =
         addButton(QStringLiteral("set:edit"), QStringLiteral("&Uredi"), &SetButtons::EditChosen);
     addButton(QStringLiteral("set:new"), QStringLiteral("&Nova"), &SetButtons::New);
@@ -42,7 +46,10 @@ QPushButton* SetButtons::addButton(const QString& name, const QString& text,
 }
 
 void SetButtons::ChosenChanged() {
-    const bool any = chosen_().has_value();
+    const auto number = chosen_();
+    const bool any = number.has_value();
+    chosenLabel_->setText(any ? QStringLiteral("Asocijacija %1:").arg(ToQString(*number))
+                              : QStringLiteral("Asocijacija:"));
     for (QPushButton* button : needChosen_)
         button->setEnabled(any);
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 
 namespace console {
@@ -46,6 +47,7 @@ private:
 
     std::function<std::optional<AnsiString>()> chosen_;
     std::vector<QPushButton*> needChosen_;
+    QLabel* chosenLabel_ = nullptr; // says which association the buttons act on
 };
 
 } // namespace console

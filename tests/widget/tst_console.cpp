@@ -350,6 +350,30 @@ private slots:
         QVERIFY(console_->isVisible());
     }
 
+    // The list's highlight, on which the set's tools act, follows every choice: F6, a
+    // number typed in the console; the tools say which association they act on.
+    void highlightFollowsTheChoice() {
+        for (const char* number : {"1", "2", "4"})
+            WriteFile(QString("pojmovi%1.txt").arg(number), FileOf(Terms("t")));
+        auto* list = control<QTreeWidget>("associations");
+        QTRY_COMPARE(list->topLevelItemCount(), 3);
+        const auto highlighted = [&] {
+            const int row = list->indexOfTopLevelItem(list->currentItem());
+            return row < 0 ? QString() : console_->Associations().at(std::size_t(row)).number;
+        };
+        ChooseAssociation("4");
+        QCOMPARE(highlighted(), QString("4"));
+        QCOMPARE(text("set:chosen"), QString("Asocijacija 4:"));
+        QTest::keyClicks(list, "2");
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(highlighted(), QString("2"));
+        QCOMPARE(text("set:chosen"), QString("Asocijacija 2:"));
+        // Chosen before its file is read: highlighted as its row comes.
+        ChooseAssociation("7");
+        WriteFile("pojmovi7.txt", FileOf(Terms("t")));
+        QTRY_COMPARE(highlighted(), QString("7"));
+    }
+
     // F9 opens and closes the console once a stroke, when the key goes up, on the board
     // and in the console alike: a key held down (the window system repeats it) or
     // pressed in one window and let go in the other changes it once. Each step is a

@@ -755,7 +755,8 @@ void SetEditingTests::buttons() {
     QCOMPARE(Tree().filter(QStringLiteral("pojmovi")).size(), Tree().size()); // nothing else
 }
 
-// Edit, duplicate, renumber and trash act on the chosen association, so they wait for one.
+// Edit, duplicate, renumber and trash act on the chosen association, so they wait for one,
+// and say which it is.
 void SetEditingTests::buttonsNeedAChoice() {
     std::optional<AnsiString> chosen;
     console::SetButtons buttons([&] { return chosen; });
@@ -763,8 +764,12 @@ void SetEditingTests::buttonsNeedAChoice() {
     for (const QString& name : names)
         QVERIFY2(!buttons.findChild<QPushButton*>(name)->isEnabled(), qPrintable(name));
     QVERIFY(buttons.findChild<QPushButton*>(QStringLiteral("set:new"))->isEnabled());
+    QCOMPARE(buttons.findChild<QLabel*>(QStringLiteral("set:chosen"))->text(),
+             QStringLiteral("Asocijacija:"));
     chosen.emplace(std::size_t(1), '1');
     buttons.ChosenChanged();
+    QCOMPARE(buttons.findChild<QLabel*>(QStringLiteral("set:chosen"))->text(),
+             QStringLiteral("Asocijacija 1:"));
     for (const QString& name : names)
         QVERIFY2(buttons.findChild<QPushButton*>(name)->isEnabled(), qPrintable(name));
     chosen.reset();
