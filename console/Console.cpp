@@ -201,12 +201,25 @@ void Console::makeControls() {
     auto* tools = new QHBoxLayout;
     tools->addWidget(setButtons);
     tools->addSpacing(16);
-    tools->addWidget(new SetTransfer);
+    auto* transfer = new SetTransfer;
+    tools->addWidget(transfer);
     tools->addStretch();
     for (QPushButton* button : eveningButtons_)
         tools->addWidget(button);
     layout->addWidget(list_, 1);
     layout->addLayout(tools);
+    // Tab goes from the list through the tools below it, then the game's own buttons.
+    QList<QWidget*> chain{list_};
+    for (QWidget* group : {static_cast<QWidget*>(setButtons), static_cast<QWidget*>(transfer)})
+        for (QPushButton* button : group->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            chain += button;
+    for (QPushButton* button : eveningButtons_)
+        chain += button;
+    chain += {start_, setDuration_, helpButton_, about_, reset_};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    // The console opens on its list, where Enter chooses and typed moves go.
+    list_->setFocus();
     showBoard();
     showScore();
 }
@@ -227,31 +240,32 @@ void Console::buildBoard(QGridLayout* grid) {
     eveningScore_ = new QLabel;
     eveningScore_->setObjectName(QStringLiteral("score:evening"));
     eveningScore_->setFont(PixelFont(17));
-    auto* reset = new QPushButton(QStringLiteral("Nuliraj vece"));
-    reset->setObjectName(QStringLiteral("reset evening"));
-    reset->setFont(PixelFont(15));
-    reset->setFocusPolicy(Qt::NoFocus);
-    connect(reset, &QPushButton::clicked, this, [this] { evening_.StartNewEvening(); });
-    auto* exportEvening = new QPushButton(QStringLiteral("Vece u CSV"));
+    reset_ = new QPushButton(QStringLiteral("Nuliraj v&ece"));
+    reset_->setObjectName(QStringLiteral("reset evening"));
+    reset_->setFont(PixelFont(15));
+    connect(reset_, &QPushButton::clicked, this, [this] {
+        if (askToResetEvening())
+            evening_.StartNewEvening();
+    });
+    auto* exportEvening = new QPushButton(QStringLiteral("Vece u &CSV"));
     exportEvening->setObjectName(QStringLiteral("export evening"));
     connect(exportEvening, &QPushButton::clicked, this, [this] {
         const QString path = AskSavePath(this, QStringLiteral("vece.csv"));
         if (!path.isEmpty())
             Report(this, SaveEveningCsv(path, journal_.CurrentEvening()));
     });
-    auto* printEvening = new QPushButton(QStringLiteral("Vece u PDF"));
+    auto* printEvening = new QPushButton(QStringLiteral("Vece u PD&F"));
     printEvening->setObjectName(QStringLiteral("print evening"));
     connect(printEvening, &QPushButton::clicked, this, [this] {
         const QString path = AskSavePath(this, QStringLiteral("vece.pdf"));
         if (!path.isEmpty())
             Report(this, PrintEvening(path, journal_.CurrentEvening()));
     });
-    reset->setFocusPolicy(Qt::NoFocus);
     eveningButtons_ = {exportEvening, printEvening};
     evening->addStretch();
     evening->addWidget(eveningScore_);
     evening->addSpacing(12);
-    evening->addWidget(reset);
+    evening->addWidget(reset_);
     evening->addStretch();
     score->addWidget(scoreTable_, 0, Qt::AlignHCenter);
     score->addLayout(evening);
@@ -270,7 +284,6 @@ void Console::buildBoard(QGridLayout* grid) {
     start_->setObjectName(QStringLiteral("start"));
     start_->setAccessibleName(QStringLiteral("START"));
     start_->setFont(PixelFont(24, true));
-    start_->setFocusPolicy(Qt::NoFocus);
     start_->setStyleSheet(QStringLiteral("QPushButton { background: #1e8c1e; color: white; border: "
                                          "2px solid #0b4d0b; padding: 6px 28px; }"
                                          "QPushButton:disabled { background: #c8c8c8; color: "
@@ -279,17 +292,17 @@ void Console::buildBoard(QGridLayout* grid) {
     duration_ = new QLabel;
     duration_->setObjectName(QStringLiteral("duration"));
     duration_->setAlignment(Qt::AlignCenter);
-    auto* setDuration = new QPushButton(QStringLiteral("Trajanje (F7)"));
+    setDuration_ = new QPushButton(QStringLiteral("Trajanje (F7)"));
+    auto* setDuration = setDuration_;
     setDuration->setObjectName(QStringLiteral("set duration"));
-    setDuration->setFocusPolicy(Qt::NoFocus);
     connect(setDuration, &QPushButton::clicked, this, [this] { runBoardCommand(vkF7); });
-    auto* help = new QPushButton(QStringLiteral("Pomoc (F2)"));
+    helpButton_ = new QPushButton(QStringLiteral("Pomoc (F2)"));
+    auto* help = helpButton_;
     help->setObjectName(QStringLiteral("help"));
-    help->setFocusPolicy(Qt::NoFocus);
     connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
-    auto* about = new QPushButton(QStringLiteral("O programu"));
+    about_ = new QPushButton(QStringLiteral("O pro&gramu"));
+    auto* about = about_;
     about->setObjectName(QStringLiteral("about"));
-    about->setFocusPolicy(Qt::NoFocus);
     connect(about, &QPushButton::clicked, this, [this] { ShowAbout(this); });
     typed_ = new QLabel;
     typed_->setObjectName(QStringLiteral("typed"));
@@ -486,6 +499,20 @@ bool Console::typeMove(const QKeyEvent* event) {
 void Console::pressStart() {
     if (watch_.Board().startEnabled && mayBreakOffGame())
         Form1->SpeedButton1->Click();
+}
+
+// The evening's score zeroed only once the quiz master says so; "Ne" has the focus.
+bool Console::askToResetEvening() {
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Voditelj"),
+                    QStringLiteral("Nulirati rezultat veceri? Odigrane igre ostaju u dnevniku."),
+                    QMessageBox::NoButton, this);
+    ask.setObjectName(QStringLiteral("reset evening"));
+    QPushButton* yes = ask.addButton(QStringLiteral("Da, nuliraj"), QMessageBox::YesRole);
+    QPushButton* no = ask.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+    ask.setDefaultButton(no);
+    no->setFocus();
+    ask.exec();
+    return ask.clickedButton() == yes;
 }
 
 // Anything that would break off a running game asks first; a game that is not running

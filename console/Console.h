@@ -79,6 +79,7 @@ private:
     void runBoardCommand(Word key, TShiftState shift = 0);
     bool typeMove(const QKeyEvent* event);
     bool mayBreakOffGame();
+    bool askToResetEvening();
     void pressStart();
     void showHelp();
     void offerToContinue();
@@ -93,6 +94,10 @@ private:
 
     std::unique_ptr<BoardGrid> grid_;
     QPushButton* start_ = nullptr;
+    QPushButton* setDuration_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* about_ = nullptr;
+    QPushButton* reset_ = nullptr;
     QLabel* time_ = nullptr;
     QLabel* phase_ = nullptr;
     QLabel* duration_ = nullptr;

@@ -20,10 +20,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -105,6 +107,17 @@ class ConsoleTests : public QObject {
             QVERIFY(ask && ask->objectName() == "break off");
             for (QAbstractButton* button : ask->buttons()) {
                 if (button->text() == "Da, prekini")
+                    button->click();
+            }
+        });
+    }
+
+    static void answerResetEvening(const QString& answer) {
+        WhenModalOpens([answer](QWidget* window) {
+            auto* ask = qobject_cast<QMessageBox*>(window);
+            QVERIFY(ask && ask->objectName() == "reset evening");
+            for (QAbstractButton* button : ask->buttons()) {
+                if (button->text() == answer)
                     button->click();
             }
         });
@@ -348,6 +361,41 @@ private slots:
                         Qt::KeyboardModifiers(modifiers));
         QCOMPARE(pressed, once);
         QVERIFY(console_->isVisible());
+    }
+
+    // Every button of the console is reachable by Tab, from the list through the tools
+    // below it to the game's own buttons, and by a key.
+    void everyButtonWithinReachOfKeys() {
+        console_->Open();
+        auto* list = control<QTreeWidget>("associations");
+        QStringList chain;
+        QWidget* at = list;
+        do {
+            chain << at->objectName();
+            at = at->nextInFocusChain();
+            while (at != list &&
+                   !(at->focusPolicy() & Qt::TabFocus && at->isVisibleTo(console_.get()) &&
+                     at->window() == console_.get()))
+                at = at->nextInFocusChain();
+        } while (at != list && chain.size() < 50);
+        QCOMPARE(chain.join(' '),
+                 QString("associations set:edit set:new set:duplicate set:renumber set:trash "
+                         "import export print export evening print evening start set duration "
+                         "help about reset evening"));
+        // Each button that no function key or typed move stands for has a key of its own
+        // (Alt and its underlined letter), no two the same.
+        QSet<QKeySequence> keys;
+        for (QPushButton* button : console_->findChildren<QPushButton*>()) {
+            const QString name = button->objectName();
+            if (button->text().contains("(F") || name == "start" ||
+                (name.contains(':') && !name.startsWith("set:")))
+                continue;
+            QVERIFY2(!button->shortcut().isEmpty(), qPrintable(name));
+            QVERIFY2(!keys.contains(button->shortcut()), qPrintable(name));
+            keys.insert(button->shortcut());
+        }
+        QCOMPARE(control<QPushButton>("about")->shortcut(), QKeySequence("Alt+G"));
+        QCOMPARE(control<QPushButton>("reset evening")->shortcut(), QKeySequence("Alt+E"));
     }
 
     // The list's highlight, on which the set's tools act, follows every choice: F6, a
@@ -781,6 +829,19 @@ private slots:
         QCOMPARE(text("phase"), QString("Konacno resenje: plavi"));
         QCOMPARE(console_->Evening().GamesPlayed(), 1);
 
+        // "Nuliraj vece" asks first, with "Ne" focused: Enter keeps the score, "Da" zeroes it.
+        QString focused;
+        WhenModalOpens([&focused](QWidget* window) {
+            focused = QApplication::focusWidget()
+                          ? QApplication::focusWidget()->property("text").toString()
+                          : QString();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                            Qt::Key_Return);
+        });
+        clickConsole("reset evening");
+        QCOMPARE(focused, QString("Ne"));
+        QCOMPARE(console_->Evening().GamesPlayed(), 1);
+        answerResetEvening("Da, nuliraj");
         clickConsole("reset evening");
         QCOMPARE(console_->Evening().GamesPlayed(), 0);
         playOnConsole("red:D");
