@@ -3,6 +3,7 @@
 // The program as a whole: its forms, its message loop and its activation on the desktop.
 #include "platform/Application.h"
 
+#include "platform/AccessibleRoles.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
 #include "platform/IdleWork.h"
@@ -37,6 +38,7 @@ struct TApplication::Private {
 
 TApplication::TApplication() : TComponent(nullptr), d_(std::make_unique<Private>()) {
     Application = this;
+    InstallAccessibleRoles();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     d_->app.installEventFilter(&d_->keys);

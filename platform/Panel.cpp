@@ -3,9 +3,11 @@
 // Panels: a bevelled rectangle with a centred caption that always fits.
 #include "platform/Panel.h"
 
+#include "platform/AccessibleRoles.h"
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,9 +62,45 @@ protected:
 private:
     TPanel* panel_;
     bool pressed_ = false;
+
+    friend QAccessibleInterface* ::PanelAccessible(QObject* object);
+};
+
+// A panel that takes clicks is a button a screen reader can press; one that does not is
+// text. Its caption is part of its name once the caption says more than the name.
+class PanelAccessibility : public QAccessibleWidget {
+public:
+    PanelAccessibility(QWidget* widget, TPanel* panel)
+        : QAccessibleWidget(widget,
+                            panel->HasClick() ? QAccessible::Button : QAccessible::StaticText),
+          panel_(panel) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QString text = QAccessibleWidget::text(kind);
+        const QString told = widget()->accessibleDescription();
+        if (kind == QAccessible::Name && !told.isEmpty() && !text.isEmpty())
+            return text + QStringLiteral(": ") + told;
+        return text;
+    }
+    QStringList actionNames() const override {
+        return panel_->HasClick() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            panel_->Click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TPanel* panel_;
 };
 
 } // namespace
+
+QAccessibleInterface* PanelAccessible(QObject* object) {
+    auto* widget = dynamic_cast<PanelWidget*>(object);
+    return widget ? new PanelAccessibility(widget, widget->panel_) : nullptr;
+}
 
 TPanel::TPanel(const ControlSite& site) : TControl(site) {
     AttachWidget(std::make_unique<PanelWidget>(this));

@@ -20,6 +20,8 @@ public:
 
     // Raises OnClick if the panel is enabled, as a click of the user does.
     void Click();
+    // Whether a handler takes the panel's clicks.
+    bool HasClick() const { return static_cast<bool>(OnClick); }
     // Raised when the mouse is pressed and released over an enabled panel.
     TNotifyEvent OnClick;
 

@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the running program's windows through AT-SPI, as a screen reader does, and lists
 # every shown control that has no name.
-"""Usage: atspi_unnamed.py PROGRAM TIMEOUT WINDOW [EXPECTED_NAME...]
+"""Usage: atspi_unnamed.py PROGRAM TIMEOUT WINDOW [EXPECTED...]
 
 Waits (up to TIMEOUT seconds) until PROGRAM shows a window titled WINDOW, then walks
-it. Prints each shown control without a name and each EXPECTED_NAME it did not find;
-exits 1 if there is any, 0 otherwise."""
+it. Each EXPECTED is a name a control must have, "role=ROLE" the role the window must
+report (as AT-SPI names it: frame, dialog), or "press=NAME" a control of that name that
+must be a push button with a press action. Prints each shown control without a name and
+each expectation not met; exits 1 if there is any, 0 otherwise."""
 
 import sys
 import time
@@ -48,16 +50,28 @@ def needs_name(node):
     return role in NAMED_ROLES or (role == pyatspi.ROLE_FILLER and node.childCount == 0)
 
 
-def walk(node, path, unnamed, names):
+def pressable(node):
+    if node.getRole() != pyatspi.ROLE_PUSH_BUTTON:
+        return False
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return False
+    return any(action.getName(i).lower() == "press" for i in range(action.nActions))
+
+
+def walk(node, path, unnamed, names, pressables):
     if not node.getState().contains(pyatspi.STATE_SHOWING):
         return
     names.add(node.name)
+    if pressable(node):
+        pressables.add(node.name)
     if needs_name(node) and not node.name.strip():
         unnamed.append(f"{node.getRoleName()} at {path}")
     for index in range(node.childCount):
         child = node.getChildAtIndex(index)
         if child is not None:
-            walk(child, f"{path}/{index}", unnamed, names)
+            walk(child, f"{path}/{index}", unnamed, names, pressables)
 
 
 def main():
@@ -70,13 +84,21 @@ def main():
             return 1
         time.sleep(0.2)
         window = find_window(program, title)
-    unnamed, names = [], set()
-    walk(window, title, unnamed, names)
-    missing = [name for name in expected if name not in names]
+    unnamed, names, pressables = [], set(), set()
+    walk(window, title, unnamed, names, pressables)
+    missing = []
+    for wanted in expected:
+        kind, _, value = wanted.partition("=")
+        if kind == "role" and window.getRoleName() != value:
+            missing.append(f"the window is a '{window.getRoleName()}', not a '{value}'")
+        elif kind == "press" and value not in pressables:
+            missing.append(f"no push button '{value}' with a press action")
+        elif kind not in ("role", "press") and wanted not in names:
+            missing.append(f"no control named '{wanted}'")
     for line in unnamed:
         print(f"unnamed: {line}")
-    for name in missing:
-        print(f"missing: no control named '{name}'")
+    for line in missing:
+        print(f"missing: {line}")
     print(f"{title}: {len(names)} names, {len(unnamed)} unnamed controls")
     return 1 if unnamed or missing else 0
 

@@ -18,6 +18,7 @@
 #include "dialogs/Unit6.h"
 #include "dialogs/prekid.h"
 #include "platform/Control.h"
+#include "platform/MessageBox.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -196,7 +197,8 @@ private slots:
         QCOMPARE(nameOf(Form1->SpeedButton30->Widget()), QStringLiteral("Zavrsetak rada"));
 
         openFirstClue();
-        QCOMPARE(nameOf(clue), QStringLiteral("A1"));
+        // Open, its name carries its term, as a reader announces the name first.
+        QCOMPARE(nameOf(clue), QStringLiteral("A1: ") + QString::fromLatin1(caption(1)));
         QCOMPARE(descriptionOf(clue), QString::fromLatin1(caption(1)));
         QVERIFY(descriptionOf(clue) != QStringLiteral("A1"));
         QCOMPARE(descriptionOf(BoardPanel(2)->Widget()), QString()); // still closed
@@ -208,6 +210,68 @@ private slots:
         ResetBoard(); // the placeholders are back, and say nothing more than the names
         QCOMPARE(descriptionOf(clue), QString());
         QCOMPARE(descriptionOf(BoardPanel(17)->Widget()), QString());
+    }
+
+    // Windows are frames and dialogs to a reader; a cell or square that takes clicks is a
+    // button it can press, a cell that shows only is text.
+    void rolesAndActions_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QStringList>("actions");
+        const QStringList press{QAccessibleActionInterface::pressAction()};
+        QTest::newRow("board") << "board" << int(QAccessible::Window) << QStringList();
+        QTest::newRow("choice") << "choice" << int(QAccessible::Dialog) << QStringList();
+        QTest::newRow("exit") << "exit" << int(QAccessible::Dialog) << QStringList();
+        QTest::newRow("console") << "console" << int(QAccessible::Window) << QStringList();
+        QTest::newRow("clue") << "Panel1" << int(QAccessible::Button) << press;
+        QTest::newRow("square") << "Panel23" << int(QAccessible::Button) << press;
+        QTest::newRow("column cell") << "Panel17" << int(QAccessible::StaticText) << QStringList();
+    }
+    void rolesAndActions() {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QStringList, actions);
+        const QHash<QString, QWidget*> windows = {{"board", Form1->Widget()},
+                                                  {"choice", Form4->Widget()},
+                                                  {"exit", Form5->Widget()},
+                                                  {"console", console_.get()}};
+        QWidget* widget = windows.value(control);
+        if (!widget)
+            widget = BoardPanel(control.mid(5).toInt())->Widget();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(face);
+        QCOMPARE(int(face->role()), role);
+        QStringList named;
+        if (QAccessibleActionInterface* acts = face->actionInterface())
+            named = acts->actionNames();
+        named.removeAll(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(named, actions);
+    }
+
+    // Pressed by a reader, a clue opens and a square awards, as a click does.
+    void pressActionPlays() {
+        openFirstClue();
+        const auto press = [](int panel) {
+            QAccessible::queryAccessibleInterface(BoardPanel(panel)->Widget())
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        };
+        press(2);
+        QCOMPARE(board().left(4), QString("oo.."));
+        press(23);
+        QCOMPARE(board().left(4), QString("bbbb"));
+    }
+
+    // A message box's icon is named by what it means.
+    void messageIconNamed() {
+        QString named;
+        WhenModalOpens([&named](QWidget* window) {
+            if (auto* icon = window->findChild<QWidget*>("qt_msgboxex_icon_label"))
+                named = nameOf(icon);
+            window->close();
+        });
+        ShowErrorMessage("Greska pri citanju");
+        QCOMPARE(named, QStringLiteral("Greska"));
     }
 
     // A box of a dialog that made its widget only when shown keeps the name it was given.
