@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zazezovovad-set: prepares a set of associations from the command line.
+#include "companion/LocaleOutput.h"
 #include "companion/SetCommands.h"
 
 #include <QCommandLineParser>
@@ -91,6 +92,7 @@ int runCommand(char* program, const QStringList& positional, bool replace) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const companion::LocaleOutput terminal;
     QStringList arguments;
     for (int k = 0; k < argc; ++k)
         arguments << QString::fromLocal8Bit(argv[k]);

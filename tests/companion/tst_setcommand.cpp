@@ -20,8 +20,13 @@ struct Run {
     QString err;
 };
 
-Run RunSet(const QString& folder, const QStringList& arguments) {
+// Runs the program in a UTF-8 locale, or in the one given.
+Run RunSet(const QString& folder, const QStringList& arguments,
+           const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral(ZAZ_SET_PROGRAM), arguments);
     Run run;
@@ -214,6 +219,46 @@ private slots:
             QCOMPARE(line.indexOf('['), indents[row]);
         }
         QCOMPARE(lines.mid(13), QStringList({""}));
+    }
+
+    // In a terminal whose locale is not UTF-8 the letters come out in its own character
+    // set: plain letters in ASCII, never UTF-8 bytes it would show as garbage.
+    void outputInTheLocalesCharacterSet_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArrayList>("terms"); // clue A1 and clue B1 as shown
+        QTest::newRow("UTF-8") << "C.UTF-8"
+                               << QByteArrayList{"\xc4\x8c"
+                                                 "a\xc5\xa1"
+                                                 "a",
+                                                 "\xc4\x91"
+                                                 "ak"};
+        QTest::newRow("ASCII") << "C" << QByteArrayList{"Casa", "dak"};
+    }
+    void outputInTheLocalesCharacterSet() {
+        QFETCH(QString, locale);
+        QFETCH(QByteArrayList, terms);
+        QByteArrayList written = Terms("x");
+        written[0] = "\xc8"
+                     "a\x9a"
+                     "a"; // Čaša in Windows-1250
+        written[4] = "\xf0"
+                     "ak"; // đak
+        WriteFile(Path("pojmovi5.txt"), FileOf(written));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder_->path());
+        process.start(QStringLiteral(ZAZ_SET_PROGRAM), {"show", "5"});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray out = process.readAllStandardOutput();
+        const QByteArray firstRow = out.split('\n').value(2);
+        for (const QByteArray& term : terms)
+            QVERIFY2(firstRow.contains("[" + term + " "), firstRow.constData());
+        if (locale == "C") {
+            for (char byte : out)
+                QVERIFY2(static_cast<unsigned char>(byte) < 0x80, out.constData());
+        }
     }
 
     // Written by the editor, exported, imported into an empty folder: the same files.
