@@ -36,6 +36,8 @@ else
 fi
 E2E_XVFB_PID=
 E2E_WM_PID=
+# Other servers a scenario started itself (a Wayland compositor), stopped at the end.
+E2E_OTHER_PIDS=
 E2E_APP_PID=
 E2E_WORKDIR=
 E2E_FAILED=0
@@ -84,10 +86,10 @@ e2e_cleanup() {
         e2e_reap "$E2E_APP_PID" 5 || kill -KILL "$E2E_APP_PID" 2>/dev/null || true
     fi
     local pid
-    for pid in $E2E_WM_PID $E2E_XVFB_PID; do
+    for pid in $E2E_WM_PID $E2E_XVFB_PID $E2E_OTHER_PIDS; do
         kill -TERM "$pid" 2>/dev/null || true
     done
-    for pid in $E2E_WM_PID $E2E_XVFB_PID; do
+    for pid in $E2E_WM_PID $E2E_XVFB_PID $E2E_OTHER_PIDS; do
         e2e_reap "$pid" 5 || kill -KILL "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
