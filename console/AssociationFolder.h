@@ -3,8 +3,8 @@
 // The association files of the working directory, one by one, as the console lists them.
 #pragma once
 
-#include "watch/BoardSnapshot.h"
 #include "platform/Text.h"
+#include "watch/BoardSnapshot.h"
 
 #include <QString>
 #include <QStringList>

@@ -83,7 +83,8 @@ QPushButton* BoardGrid::teamButton(const TeamSquare& square) {
     button->setAccessibleName(name);
     button->setStyleSheet(teamStyle(TeamBackground(square.team)));
     button->setFocusPolicy(Qt::NoFocus);
-    const int side = cells_[0]->sizeHint().height();
+    // As tall as a cell at its smallest, so that the squares never hold the board up.
+    const int side = cells_[0]->minimumSizeHint().height();
     button->setFixedSize(side, side);
     TPanel* twin = square.Panel();
     QObject::connect(button, &QPushButton::clicked, button, [twin] { twin->Click(); });

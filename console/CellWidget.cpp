@@ -55,7 +55,7 @@ void drawDashedFrame(QPainter& painter, const QRect& r) {
 CellWidget::CellWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 void CellWidget::SetState(const watch::CellState& state) {
@@ -85,6 +85,13 @@ QSize CellWidget::sizeHint() const {
             term.height() + tag.height() + 2};
 }
 
+// On a small screen a cell gives up to half its width and a third of its height; its
+// term then shrinks to fit (see paintEvent).
+QSize CellWidget::minimumSizeHint() const {
+    const QSize full = sizeHint();
+    return {full.width() / 2, full.height() * 2 / 3};
+}
+
 void CellWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
@@ -103,6 +110,12 @@ void CellWidget::paintEvent(QPaintEvent*) {
     painter.drawText(r.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, state_.tag);
     QFont term = termFont(font());
     term.setItalic(state_.unopened);
+    // A term wider or taller than the cell's room is drawn smaller, never cut.
+    const QRect room = r.adjusted(4, tagHeight / 2, -4, 0);
+    while (term.pixelSize() > 8 &&
+           (QFontMetrics(term).horizontalAdvance(state_.term) > room.width() ||
+            QFontMetrics(term).height() > room.height()))
+        term.setPixelSize(term.pixelSize() - 1);
     painter.setFont(term);
     // A clue that the board locks now looks unavailable by its letters alone: the cell
     // keeps exactly the board's colour.

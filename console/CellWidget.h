@@ -24,7 +24,7 @@ public:
     void SetOnClick(std::function<void()> onClick);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

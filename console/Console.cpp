@@ -29,6 +29,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,6 +37,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -101,7 +103,8 @@ Console::Console(watch::GameWatch& watch) : watch_(watch), evening_(watch, journ
 
 Console::~Console() {
     if (isVisible() && screen())
-        SavePlace(PlaceFilePath(), Place{screen()->name(), geometry()});
+        SavePlace(PlaceFilePath(),
+                  Place{screen()->name(), QRect(pos(), size()), splitter_->saveState()});
 }
 
 const watch::BoardSnapshot& Console::Board() const {
@@ -145,7 +148,7 @@ void Console::queuePreparation() {
     for (const QFont& font :
          {PixelFont(ListPixels), PixelFont(ListPixels, true), PixelFont(CellPixels),
           PixelFont(20, true), PixelFont(19), PixelFont(17), PixelFont(15), PixelFont(22, true),
-          PixelFont(64, true), PixelFont(24, true)}) {
+          PixelFont(52, true), PixelFont(24, true)}) {
         whileHidden(
             [font](Console&) { QFontMetrics(font).horizontalAdvance(QStringLiteral("Aa0:")); });
     }
@@ -171,16 +174,32 @@ void Console::makeControls() {
     if (built())
         return;
     setFont(PixelFont(ListPixels));
+    // The board above, the list below, the line between them the quiz master's to move.
     auto* layout = new QVBoxLayout(this);
+    splitter_ = new QSplitter(Qt::Vertical);
+    splitter_->setObjectName(QStringLiteral("board and list"));
+    splitter_->setChildrenCollapsible(false);
+    layout->addWidget(splitter_);
+    auto* boardSide = new QWidget;
+    auto* boardLayout = new QVBoxLayout(boardSide);
+    boardLayout->setContentsMargins(0, 0, 0, 0);
     chosenLabel_ = new QLabel;
     chosenLabel_->setObjectName(QStringLiteral("chosen"));
     chosenLabel_->setFont(PixelFont(20, true));
-    layout->addWidget(chosenLabel_);
+    // What the quiz master has typed so far shows on the same line, at its right.
+    typed_ = new QLabel;
+    typed_->setObjectName(QStringLiteral("typed"));
+    typed_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* top = new QHBoxLayout;
+    top->addWidget(chosenLabel_, 1);
+    top->addWidget(typed_);
+    boardLayout->addLayout(top);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
+    grid->setVerticalSpacing(4);
     buildBoard(grid);
-    layout->addLayout(grid);
+    boardLayout->addLayout(grid);
+    splitter_->addWidget(boardSide);
 
     list_ = new FolderList([this] { watch_.RereadChosen(); });
     list_->SetChosen(watch_.Board().chosenFile);
@@ -196,18 +215,21 @@ void Console::makeControls() {
     setButtons->setObjectName(QStringLiteral("set buttons"));
     connect(list_, &QTreeWidget::currentItemChanged, setButtons,
             [setButtons] { setButtons->ChosenChanged(); });
-    // Below the list, in one row: the set's own buttons, its transfer to and from files,
-    // and the evening's record out to files.
+    // Below the list, in one row: the set's own buttons and its transfer to and from files.
     auto* tools = new QHBoxLayout;
     tools->addWidget(setButtons);
     tools->addSpacing(16);
     auto* transfer = new SetTransfer;
     tools->addWidget(transfer);
     tools->addStretch();
-    for (QPushButton* button : eveningButtons_)
-        tools->addWidget(button);
-    layout->addWidget(list_, 1);
-    layout->addLayout(tools);
+    auto* listSide = new QWidget;
+    auto* listLayout = new QVBoxLayout(listSide);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(list_, 1);
+    listLayout->addLayout(tools);
+    splitter_->addWidget(listSide);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
     // Tab goes from the list through the tools below it, then the game's own buttons.
     QList<QWidget*> chain{list_};
     for (QWidget* group : {static_cast<QWidget*>(setButtons), static_cast<QWidget*>(transfer)})
@@ -266,6 +288,11 @@ void Console::buildBoard(QGridLayout* grid) {
     evening->addWidget(eveningScore_);
     evening->addSpacing(12);
     evening->addWidget(reset_);
+    // The evening's record out to files, beside its count.
+    for (QPushButton* button : eveningButtons_) {
+        button->setFont(PixelFont(15));
+        evening->addWidget(button);
+    }
     evening->addStretch();
     score->addWidget(scoreTable_, 0, Qt::AlignHCenter);
     score->addLayout(evening);
@@ -278,14 +305,14 @@ void Console::buildBoard(QGridLayout* grid) {
     phase_->setAlignment(Qt::AlignCenter);
     time_ = new QLabel;
     time_->setObjectName(QStringLiteral("time"));
-    time_->setFont(PixelFont(64, true));
+    time_->setFont(PixelFont(52, true));
     time_->setAlignment(Qt::AlignCenter);
     start_ = new QPushButton(QStringLiteral("START (F5)"));
     start_->setObjectName(QStringLiteral("start"));
     start_->setAccessibleName(QStringLiteral("START"));
     start_->setFont(PixelFont(24, true));
     start_->setStyleSheet(QStringLiteral("QPushButton { background: #1e8c1e; color: white; border: "
-                                         "2px solid #0b4d0b; padding: 6px 28px; }"
+                                         "2px solid #0b4d0b; padding: 4px 28px; }"
                                          "QPushButton:disabled { background: #c8c8c8; color: "
                                          "#808080; border: 2px dashed #909090; }"));
     connect(start_, &QPushButton::clicked, this, [this] { pressStart(); });
@@ -304,9 +331,6 @@ void Console::buildBoard(QGridLayout* grid) {
     auto* about = about_;
     about->setObjectName(QStringLiteral("about"));
     connect(about, &QPushButton::clicked, this, [this] { ShowAbout(this); });
-    typed_ = new QLabel;
-    typed_->setObjectName(QStringLiteral("typed"));
-    typed_->setAlignment(Qt::AlignCenter);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(setDuration);
@@ -318,8 +342,7 @@ void Console::buildBoard(QGridLayout* grid) {
     clock->addWidget(start_, 0, Qt::AlignHCenter);
     clock->addWidget(duration_);
     clock->addLayout(buttons);
-    clock->addWidget(typed_);
-    grid->addLayout(clock, 8, middle, 4, 1);
+    grid->addLayout(clock, 7, middle, 5, 1);
     for (int column : {middle - 1, middle, middle + 1})
         grid->setColumnStretch(column, 1);
 }
@@ -345,20 +368,43 @@ void Console::Open() {
     }
     QScreen* boardScreen = Form1->Widget()->screen();
     QScreen* target = ScreenForConsole(boardScreen, last_ ? &*last_ : nullptr);
-    if (target && last_ && target->name() == last_->screen)
-        setGeometry(last_->geometry);
-    else if (target)
+    // A kept place is the frame's: the title bar stays where it was, on the screen.
+    if (target && last_ && target->name() == last_->screen) {
+        resize(last_->geometry.size());
+        move(last_->geometry.topLeft());
+    } else if (target) {
         setGeometry(GeometryOn(target, wantedSize));
+    }
     show();
+    // Once the window has its size on the screen, which the window manager may change: the
+    // line between the board and the list where it was kept, or the list given its room.
+    const QByteArray kept = last_ ? last_->splitter : QByteArray();
+    QTimer::singleShot(0, this, [this, kept] {
+        if (kept.isEmpty() || !splitter_->restoreState(kept))
+            giveListRoom();
+    });
     KeepOnScreens(this);
     raise();
     activateWindow();
 }
 
+// The list shows at least eight rows where the screen has the room, the board's cells
+// giving up some of their height for them; the quiz master moves the line as they like.
+void Console::giveListRoom() {
+    constexpr int rows = 8;
+    layout()->activate();
+    QWidget* listSide = list_->parentWidget();
+    const int tools = listSide->height() - list_->height();
+    const int wanted = list_->header()->sizeHint().height() + 2 * list_->frameWidth() +
+                       rows * (list_->fontMetrics().height() + 4) + tools;
+    const int total = splitter_->height() - splitter_->handleWidth();
+    splitter_->setSizes({std::max(0, total - wanted), wanted});
+}
+
 void Console::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous() && screen()) {
-        last_ = Place{screen()->name(), geometry()};
+        last_ = Place{screen()->name(), QRect(pos(), size()), splitter_->saveState()};
         SavePlace(PlaceFilePath(), *last_);
     }
 }

@@ -22,6 +22,7 @@ class QKeyEvent;
 class QLabel;
 class QMessageBox;
 class QPushButton;
+class QSplitter;
 class QTreeWidgetItem;
 
 namespace watch {
@@ -80,6 +81,7 @@ private:
     bool typeMove(const QKeyEvent* event);
     bool mayBreakOffGame();
     bool askToResetEvening();
+    void giveListRoom();
     void pressStart();
     void showHelp();
     void offerToContinue();
@@ -110,6 +112,7 @@ private:
     ScoreTable* scoreTable_ = nullptr;
     QLabel* eveningScore_ = nullptr;
     FolderList* list_ = nullptr;
+    QSplitter* splitter_ = nullptr;
 };
 
 } // namespace console

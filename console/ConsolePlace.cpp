@@ -15,6 +15,7 @@ namespace console {
 namespace {
 const QString screenKey = QStringLiteral("console/screen");
 const QString geometryKey = QStringLiteral("console/geometry");
+const QString splitterKey = QStringLiteral("console/razdelnik");
 } // namespace
 
 QString PlaceFilePath() {
@@ -27,6 +28,7 @@ std::optional<Place> LoadPlace(const QString& path) {
     Place place;
     place.screen = settings.value(screenKey).toString();
     place.geometry = settings.value(geometryKey).toRect();
+    place.splitter = settings.value(splitterKey).toByteArray();
     if (settings.status() != QSettings::NoError || place.screen.isEmpty() ||
         !place.geometry.isValid())
         return std::nullopt;
@@ -37,6 +39,7 @@ QString SavePlace(const QString& path, const Place& place) {
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(screenKey, place.screen);
     settings.setValue(geometryKey, place.geometry);
+    settings.setValue(splitterKey, place.splitter);
     settings.sync();
     return settings.status() == QSettings::NoError ? QString()
                                                    : QStringLiteral("ne moze se pisati ") + path;
@@ -49,7 +52,8 @@ std::optional<Place> OnExistingScreen(const Place& place) {
     });
     if (found == screens.end())
         return std::nullopt;
-    return Place{place.screen, FitWithin(place.geometry, (*found)->availableGeometry())};
+    return Place{place.screen, FitWithin(place.geometry, (*found)->availableGeometry()),
+                 place.splitter};
 }
 
 } // namespace console

@@ -109,8 +109,10 @@ void FolderList::showRow(int row, bool added) {
     QTreeWidgetItem* item = added ? new QTreeWidgetItem : topLevelItem(row);
     const QString number = entry.number.isEmpty() ? QStringLiteral("(bez broja)") : entry.number;
     const bool readable = entry.content.problem.isEmpty();
-    for (int c = 0; c < columnCount(); ++c)
+    for (int c = 0; c < columnCount(); ++c) {
         item->setText(c, QString());
+        item->setToolTip(c, QString());
+    }
     if (readable) {
         item->setText(0, number);
         item->setText(1, entry.content.terms[FinalCell]);
@@ -118,6 +120,9 @@ void FolderList::showRow(int row, bool added) {
             item->setText(2 + c, entry.content.terms[Columns[c].columnCell]);
         item->setText(6, entry.note);
         item->setData(0, Qt::ForegroundRole, QVariant());
+        // A term cut short in its column is there whole in its tooltip.
+        for (int c = 1; c < columnCount(); ++c)
+            item->setToolTip(c, item->text(c));
     } else {
         // The reason takes the whole row, next to the number.
         item->setText(0, number + QStringLiteral("    ne moze se procitati: ") +
@@ -133,7 +138,9 @@ void FolderList::showRow(int row, bool added) {
     widenColumnsFor(item);
 }
 
-// Each column as wide as its widest term so far: terms are never cut.
+// Each column as wide as its widest term so far, up to fourteen letters: a longer term is
+// cut short with an ellipsis, whole in its tooltip, so that every column stays on a
+// small laptop's screen.
 void FolderList::widenColumnsFor(const QTreeWidgetItem* item) {
     if (item->isFirstColumnSpanned())
         return;
@@ -141,7 +148,8 @@ void FolderList::widenColumnsFor(const QTreeWidgetItem* item) {
     QHeaderView* heading = header();
     const QFontMetrics headerMetrics(heading->font());
     for (int c = 0; c + 1 < columnCount(); ++c) {
-        const int wanted = std::max(metrics.horizontalAdvance(item->text(c)),
+        const int widest = 14 * metrics.averageCharWidth();
+        const int wanted = std::max(std::min(widest, metrics.horizontalAdvance(item->text(c))),
                                     headerMetrics.horizontalAdvance(headerItem()->text(c))) +
                            3 * metrics.averageCharWidth();
         if (wanted > heading->sectionSize(c))

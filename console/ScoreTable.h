@@ -3,8 +3,8 @@
 // The score of this game and of the evening as a table a screen reader can walk.
 #pragma once
 
-#include "watch/BoardSnapshot.h"
 #include "console/EveningScore.h"
+#include "watch/BoardSnapshot.h"
 
 #include <QTableWidget>
 

@@ -3,6 +3,7 @@
 // Which screen the console opens on, and where on it.
 #pragma once
 
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 
@@ -13,8 +14,9 @@ namespace console {
 
 // Where the console was when it was last closed.
 struct Place {
-    QString screen; // the screen's name
-    QRect geometry;
+    QString screen;        // the screen's name
+    QRect geometry;        // the frame's top left corner (title bar included) and the window's size
+    QByteArray splitter{}; // where the line between the board and the list was
 };
 
 // The screen the console opens on: where it was last, unless the board is there now

@@ -10,6 +10,7 @@
 #include "board/GameState.h"
 #include "console/CellWidget.h"
 #include "console/Console.h"
+#include "console/ConsoleFonts.h"
 #include "console/TimeText.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -1098,10 +1100,38 @@ private slots:
         QCOMPARE(SquaresPlacedUnlikeTheBoard(placeOf), QString());
     }
 
-    // No cell cuts a term of twenty wide letters, at the console's own size.
+    // A cell narrower than its term draws the term smaller, whole: no letter of it touches
+    // the cell's sides.
+    void narrowCellShrinksItsTerm() {
+        CellWidget cell;
+        cell.setFont(console::PixelFont(console::CellPixels));
+        watch::CellState state;
+        state.term = QString::fromUtf16(console::WidestTerm);
+        state.background = Qt::white;
+        state.text = Qt::black;
+        state.unopened = false;
+        cell.SetState(state);
+        cell.resize(cell.minimumSizeHint());
+        const QImage drawn = cell.grab().toImage();
+        for (int y = 3; y < drawn.height() - 3; ++y) {
+            for (int x : {2, 3, drawn.width() - 4, drawn.width() - 3})
+                QCOMPARE(QColor(drawn.pixel(x, y)), QColor(Qt::white));
+        }
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 4; x < drawn.width() - 4; ++x)
+                inked += QColor(drawn.pixel(x, y)).lightness() < 100;
+        }
+        QVERIFY(inked > 50);
+    }
+
+    // No cell cuts a term of twenty wide letters, at the console's own size (the offscreen
+    // screen is smaller; on a small screen the cells narrow and the term shrinks).
     void longestTermFits() {
         console_->Open();
         QTRY_VERIFY(console_->isVisible());
+        console_->resize(1240, 900);
+        QTRY_COMPARE(console_->size(), QSize(1240, 900));
         for (int n = 1; n <= 21; ++n) {
             auto* cell = control<CellWidget>(controlOfPanel(n));
             QFont bold = cell->font();

@@ -414,18 +414,21 @@ private slots:
         }
     }
 
-    // The console's place saved and loaded again; a file missing or spoilt gives none.
+    // The console's place, and the line between its board and its list, saved and loaded
+    // again; a file missing or spoilt gives none.
     void placeRoundTrip() {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_->filePath("config")));
         const QString path = console::PlaceFilePath();
         QCOMPARE(path, home_->filePath("config/zazezovovad/konzola.ini"));
         QVERIFY(!console::LoadPlace(path));
-        const console::Place place{"HDMI-1 ž", QRect(1930, 40, 1200, 850)};
+        const console::Place place{"HDMI-1 ž", QRect(1930, 40, 1200, 850),
+                                   QByteArray("\x00\xff line between board and list", 33)};
         QCOMPARE(console::SavePlace(path, place), QString());
         const auto loaded = console::LoadPlace(path);
         QVERIFY(loaded);
         QCOMPARE(loaded->screen, place.screen);
         QCOMPARE(loaded->geometry, place.geometry);
+        QCOMPARE(loaded->splitter, place.splitter);
 
         WriteFile(path, "[console]\nscreen=HDMI-1\ngeometry=nonsense\n");
         QVERIFY(!console::LoadPlace(path));
