@@ -106,8 +106,8 @@ int awardedPanel(int square) {
 } // namespace
 
 QString CellsPlacedUnlikeTheBoard(const std::function<QRect(int n)>& placeOf) {
-    const int final = FinalCell + 1;
-    const auto side = [final](const std::function<QRect(int)>& place, int n) {
+    constexpr int final = FinalCell + 1;
+    const auto side = [](const std::function<QRect(int)>& place, int n) {
         return signOf(place(n).center().x() - place(final).center().x());
     };
     for (int n = 1; n <= 21; ++n) {
