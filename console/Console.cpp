@@ -20,9 +20,11 @@
 #include "platform/Application.h"
 #include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
+#include "sound/ShowSound.h"
 #include "watch/GameWatch.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -35,6 +37,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -74,12 +77,15 @@ bool isBoardCommand(Word key) {
 
 } // namespace
 
-Console::Console(watch::GameWatch& watch) : watch_(watch), evening_(watch, journal_) {
+Console::Console(watch::GameWatch& watch, sound::ShowSound* sound)
+    : watch_(watch), sound_(sound), evening_(watch, journal_) {
     setObjectName(QStringLiteral("console"));
     setWindowTitle(QStringLiteral("Voditelj"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     connect(&watch_, &watch::GameWatch::boardChanged, this, [this] { showBoard(); });
+    if (sound_)
+        connect(sound_, &sound::ShowSound::statusChanged, this, [this] { showSound(); });
     evening_.OnChange = [this] { showScore(); };
 
     if (QWindow* board = Form1->Widget()->windowHandle()) {
@@ -309,9 +315,47 @@ void Console::buildBoard(QGridLayout* grid) {
     clock->addWidget(duration_);
     clock->addLayout(buttons);
     clock->addWidget(typed_);
+    buildSound(clock);
     grid->addLayout(clock, 8, middle, 4, 1);
     for (int column : {middle - 1, middle, middle + 1})
         grid->setColumnStretch(column, 1);
+}
+
+// The sound's switch, its volume and its one status line, below the clock.
+void Console::buildSound(QVBoxLayout* clock) {
+    if (!sound_)
+        return;
+    auto* row = new QHBoxLayout;
+    soundOn_ = new QCheckBox(QStringLiteral("Zvuk (F4)"));
+    soundOn_->setObjectName(QStringLiteral("sound"));
+    soundOn_->setFocusPolicy(Qt::NoFocus);
+    connect(soundOn_, &QCheckBox::toggled, this, [this](bool on) { sound_->SetOn(on); });
+    volume_ = new QSlider(Qt::Horizontal);
+    volume_->setObjectName(QStringLiteral("volume"));
+    volume_->setAccessibleName(QStringLiteral("Jacina zvuka"));
+    volume_->setRange(0, 100);
+    volume_->setFocusPolicy(Qt::NoFocus);
+    connect(volume_, &QSlider::valueChanged, this, [this](int value) { sound_->SetVolume(value); });
+    row->addStretch();
+    row->addWidget(soundOn_);
+    row->addWidget(volume_);
+    row->addStretch();
+    soundStatus_ = new QLabel;
+    soundStatus_->setObjectName(QStringLiteral("sound status"));
+    soundStatus_->setAlignment(Qt::AlignCenter);
+    clock->addLayout(row);
+    clock->addWidget(soundStatus_);
+    showSound();
+}
+
+void Console::showSound() {
+    if (!soundStatus_)
+        return;
+    const QSignalBlocker quietSwitch(soundOn_), quietVolume(volume_);
+    soundOn_->setChecked(sound_->On());
+    volume_->setValue(sound_->Volume());
+    volume_->setEnabled(sound_->On());
+    soundStatus_->setText(sound_->Status());
 }
 
 void Console::Toggle() {
@@ -439,6 +483,10 @@ bool Console::pressBoardKey(const QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_F5) {
         pressStart();
+        return true;
+    }
+    if (event->key() == Qt::Key_F4 && sound_) {
+        sound_->SetOn(!sound_->On());
         return true;
     }
     const Word key = VirtualKeyOf(event->key());
