@@ -75,9 +75,9 @@ void playGame(std::vector<Moment>& moments) {
     move(
         moments,
         [] {
+            Form1->Timer1->SetInterval(3600 * 1000); // the benchmark ticks itself
             ChooseAssociation("1");
             Form1->SpeedButton1->Click();
-            Form1->Timer1->SetInterval(3600 * 1000); // the benchmark ticks itself
         },
         Cue::GameStart);
     for (int clue = 0; clue < ClueCellCount; ++clue)

@@ -120,6 +120,7 @@ void ShowSound::play(Cue cue) {
     std::shared_ptr<const Samples>& samples = cues_[cue];
     if (!samples)
         samples = std::make_shared<const Samples>(Synthesize(cue));
+    emit cueDue(cue);
     const QString problemBefore = output_.Problem();
     output_.Play(samples);
     if (output_.Problem() != problemBefore)

@@ -48,6 +48,8 @@ public:
 
 signals:
     void statusChanged();
+    // A cue's moment, with the sound on, whether or not an output can play it.
+    void cueDue(sound::Cue cue);
 
 private:
     void heard(Cue cue);

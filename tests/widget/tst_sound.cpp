@@ -56,8 +56,9 @@ std::vector<HeardMove> theEvening() {
 
 void play(const QString& move) {
     if (move == "start") {
+        Form1->Timer1->SetInterval(3600 * 1000); // the test ticks itself
         ChooseAssociation("1");
-        start("pojmovi1.txt");
+        Form1->SpeedButton1Click(nullptr);
     } else if (move == "tick") {
         timerTick();
     } else {
@@ -122,7 +123,7 @@ private slots:
     }
 
     // Every cue of the evening is found in the sink's recording within 50 ms after its
-    // move, in order, and no sound begins anywhere else.
+    // move, in order, and no sound begins anywhere else; once quiet, the stream is gone.
     void eachCueAtItsMoment() {
         QVERIFY(sound::SaveSoundSettings(sound::SoundSettingsPath(), {true, 100}).isEmpty());
         sound::ShowSound sound(Watch());
@@ -160,6 +161,8 @@ private slots:
         QVERIFY2(late.isEmpty(), qPrintable(late.join(", ") + "; onsets (ms): " + heard.join(' ')));
         QCOMPARE(onsets.size(), expected.size());
         qInfo("each cue's onset after its move (ms): %s", qPrintable(delays.join(' ')));
+        // Quiet for a while, the output holds no stream: nothing left to wake the program.
+        QTRY_COMPARE_WITH_TIMEOUT(sink_->SinkInputs(), 0, sound::SoundOutput::QuietMs + 3000);
     }
 };
 

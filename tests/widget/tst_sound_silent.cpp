@@ -65,6 +65,43 @@ private slots:
         QVERIFY(sound_->On()); // the quiz master's choice stays as it was
     }
 
+    void cuesOfMoves_data() {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("cues");
+        QTest::newRow("a clue once") << "A1 A1 B3"
+                                     << "clue opened, clue opened";
+        QTest::newRow("each team's column") << "blue:A red:D"
+                                            << "column blue, column red";
+        QTest::newRow("the final alone, though it gives columns") << "red:A blue:final"
+                                                                  << "column red, final won";
+        QTest::newRow("ticks of the last ten seconds, then the time-out")
+            << "timeout"
+            << "tick, tick, tick, tick, tick, tick, tick, tick, tick, tick, time up";
+        QTest::newRow("a clue reopened in a won column") << "red:A A2"
+                                                         << "column red, clue opened";
+        QTest::newRow("an award after the time-out") << "timeout red:D"
+                                                     << "tick, tick, tick, tick, "
+                                                        "tick, tick, tick, tick, "
+                                                        "tick, tick, time up, "
+                                                        "column red";
+    }
+    // What each move of a running game sounds, whether or not an output can play it.
+    void cuesOfMoves() {
+        QFETCH(QString, moves);
+        QFETCH(QString, cues);
+        QStringList due;
+        connect(sound_.get(), &sound::ShowSound::cueDue, this,
+                [&](sound::Cue cue) { due << sound::NameOf(cue); });
+        Form1->Timer1->SetInterval(3600 * 1000); // the test ticks itself
+        ChooseAssociation("1");
+        QTest::mouseClick(Form1->SpeedButton1->Widget(), Qt::LeftButton);
+        QCOMPARE(due, QStringList{"game start"});
+        due.clear();
+        for (const QString& move : moves.split(' '))
+            QVERIFY(Play(move, ClickOnBoard));
+        QCOMPARE(due.join(", "), cues);
+    }
+
     // F4 in the console switches the sound off and on, the volume follows its slider, and
     // both are in zvuk.ini for the next run.
     void switchAndVolumeRemembered() {
