@@ -211,7 +211,10 @@ void Console::makeControls() {
     tools->addWidget(setButtons);
     tools->addSpacing(16);
     tools->addWidget(new SetTransfer);
-    tools->addStretch();
+    if (soundStatus_)
+        tools->addWidget(soundStatus_, 1);
+    else
+        tools->addStretch();
     for (QPushButton* button : eveningButtons_)
         tools->addWidget(button);
     layout->addWidget(list_, 1);
@@ -321,7 +324,8 @@ void Console::buildBoard(QGridLayout* grid) {
         grid->setColumnStretch(column, 1);
 }
 
-// The sound's switch, its volume and its one status line, below the clock.
+// The sound's switch and its volume in one row below the clock; its status line goes in
+// the row of the set's tools, where there is room for it (see makeControls).
 void Console::buildSound(QVBoxLayout* clock) {
     if (!sound_)
         return;
@@ -334,17 +338,17 @@ void Console::buildSound(QVBoxLayout* clock) {
     volume_->setObjectName(QStringLiteral("volume"));
     volume_->setAccessibleName(QStringLiteral("Jacina zvuka"));
     volume_->setRange(0, 100);
+    volume_->setMaximumWidth(120);
     volume_->setFocusPolicy(Qt::NoFocus);
     connect(volume_, &QSlider::valueChanged, this, [this](int value) { sound_->SetVolume(value); });
+    soundStatus_ = new QLabel;
+    soundStatus_->setObjectName(QStringLiteral("sound status"));
+    soundStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addStretch();
     row->addWidget(soundOn_);
     row->addWidget(volume_);
     row->addStretch();
-    soundStatus_ = new QLabel;
-    soundStatus_->setObjectName(QStringLiteral("sound status"));
-    soundStatus_->setAlignment(Qt::AlignCenter);
     clock->addLayout(row);
-    clock->addWidget(soundStatus_);
     showSound();
 }
 
@@ -356,6 +360,7 @@ void Console::showSound() {
     volume_->setValue(sound_->Volume());
     volume_->setEnabled(sound_->On());
     soundStatus_->setText(sound_->Status());
+    soundStatus_->setToolTip(sound_->StatusDetail());
 }
 
 void Console::Toggle() {

@@ -5,6 +5,8 @@
 
 #include "watch/GameWatch.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <utility>
 
@@ -90,14 +92,23 @@ void ShowSound::applyOutput() {
 QString ShowSound::Status() {
     QString status;
     if (!On())
-        status = QStringLiteral("Zvuk: iskljucen (F4)");
+        status = QStringLiteral("Zvuk: iskljucen");
     else if (!output_.Problem().isEmpty())
-        status = QStringLiteral("Zvuk: nema ga, igra tece tiho (%1)").arg(output_.Problem());
+        status = QStringLiteral("Zvuk: nema izlaza");
     else
-        status = QStringLiteral("Zvuk: ukljucen, jacina %1 % (F4 iskljucuje)").arg(Volume());
+        status = QStringLiteral("Zvuk: ukljucen, %1 %").arg(Volume());
     if (!saveProblem_.isEmpty())
-        status += QStringLiteral("; podesavanje se ne pamti: ") + saveProblem_;
+        status += QStringLiteral(", ne pamti se");
     return status;
+}
+
+QString ShowSound::StatusDetail() {
+    QStringList details;
+    if (On() && !output_.Problem().isEmpty())
+        details << output_.Problem() + QStringLiteral("; igra tece tiho");
+    if (!saveProblem_.isEmpty())
+        details << QStringLiteral("podesavanje se ne pamti: ") + saveProblem_;
+    return details.join(QStringLiteral("\n"));
 }
 
 void ShowSound::heard(Cue cue) {

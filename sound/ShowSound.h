@@ -43,8 +43,10 @@ public:
     void SetOn(bool on);
     int Volume();
     void SetVolume(int percent);
-    // One line for the quiz master: on or off, the volume, or why there is no sound.
+    // One short line for the quiz master: on (with the volume), off, or without an output.
     QString Status();
+    // Why there is no sound, or the setting is not kept; empty when all is well.
+    QString StatusDetail();
 
 signals:
     void statusChanged();

@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(sink_->SinkInputs(), 0);
         const std::vector<double> onsets = Onsets(sink_->StopRecording(), NullSink::Rate);
         QCOMPARE(onsets.size(), std::size_t(0));
-        QVERIFY(sound.Status().contains("iskljucen"));
+        QCOMPARE(sound.Status(), QString("Zvuk: iskljucen"));
     }
 
     // Every cue of the evening is found in the sink's recording within 50 ms after its
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(sound::SaveSoundSettings(sound::SoundSettingsPath(), {true, 100}).isEmpty());
         sound::ShowSound sound(Watch());
         sound.Prepare();
-        QVERIFY2(sound.Status().contains("ukljucen"), qPrintable(sound.Status()));
+        QCOMPARE(sound.Status(), QString("Zvuk: ukljucen, 100 %"));
         sink_->StartRecording();
         QTRY_VERIFY(sink_->Recorded() > NullSink::Rate / 5);
         std::vector<std::pair<SteadyClock::time_point, Cue>> expected;

@@ -60,8 +60,9 @@ private slots:
             QCOMPARE(QApplication::activeModalWidget(), nullptr);
         }
         QCOMPARE(board(), expected);
-        QVERIFY2(status().startsWith("Zvuk: nema ga") && !status().contains('\n'),
-                 qPrintable(status()));
+        QCOMPARE(status(), QString("Zvuk: nema izlaza"));
+        QVERIFY2(sound_->StatusDetail().contains("nema zvucnog izlaza"),
+                 qPrintable(sound_->StatusDetail()));
         QVERIFY(sound_->On()); // the quiz master's choice stays as it was
     }
 
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(sound_->On());
         QTest::keyClick(console_.get(), Qt::Key_F4);
         QVERIFY(!sound_->On());
-        QVERIFY2(status().startsWith("Zvuk: iskljucen"), qPrintable(status()));
+        QCOMPARE(status(), QString("Zvuk: iskljucen"));
         QVERIFY(!console_->findChild<QCheckBox*>("sound")->isChecked());
         QCOMPARE(sound::LoadSoundSettings(sound::SoundSettingsPath()).on, false);
         console_->findChild<QSlider*>("volume")->setValue(35);
