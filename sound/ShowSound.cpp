@@ -36,11 +36,13 @@ ShowSound::ShowSound(watch::GameWatch& watch, QString settingsPath)
 ShowSound::~ShowSound() = default;
 
 void ShowSound::Prepare() {
+    if (!On())
+        return; // nothing of the sound's is made while it is off
     for (Cue cue : AllCues) {
         if (!cues_[cue])
             cues_[cue] = std::make_shared<const Samples>(Synthesize(cue));
     }
-    if (On() && !output_.IsOpen()) {
+    if (!output_.IsOpen()) {
         output_.Open();
         emit statusChanged();
     }

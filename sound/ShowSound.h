@@ -35,7 +35,7 @@ public:
     explicit ShowSound(watch::GameWatch& watch, QString settingsPath = SoundSettingsPath());
     ~ShowSound() override;
 
-    // Draws the cues and, with sound on, opens the output: for the moments the program
+    // With the sound on, draws the cues and opens the output: for the moments the program
     // waits after the board's first paint, so that the first cue need not.
     void Prepare();
 

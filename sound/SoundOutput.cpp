@@ -10,11 +10,33 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+#include <csignal>
+
 namespace sound {
 
 namespace {
+
 constexpr int bytesPerFrame = 2; // mono, 16 bits
 constexpr int feedEveryMs = 5;
+
+// Under a file size limit, the sound server's client library, sizing its shared memory
+// as it connects, would end the program with SIGXFSZ; ignored meanwhile, the call fails
+// with EFBIG and the library uses private memory instead.
+class SizeLimitIgnored {
+public:
+    SizeLimitIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &before_);
+    }
+    ~SizeLimitIgnored() { sigaction(SIGXFSZ, &before_, nullptr); }
+    SizeLimitIgnored(const SizeLimitIgnored&) = delete;
+    SizeLimitIgnored& operator=(const SizeLimitIgnored&) = delete;
+
+private:
+    struct sigaction before_ {};
+};
+
 } // namespace
 
 SoundOutput::SoundOutput() {
@@ -33,6 +55,7 @@ bool SoundOutput::Open() {
     if (tried_)
         return false; // failed already: tried again only after a Close
     tried_ = true;
+    const SizeLimitIgnored connecting;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         problem_ = QStringLiteral("nema zvucnog izlaza");
