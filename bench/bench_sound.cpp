@@ -4,7 +4,8 @@
 // time-out) to the cue's first sample at the sound card, recorded from a null sink of a
 // PulseAudio server of the benchmark's own, median and 95th percentile over a game, against
 // the same cues played by a minimal Qt program (bench/baseline_sound) through the same sink
-// in the same run. Prints the figures and their ratios; the target is every cue within 50 ms.
+// in the same run. Prints the figures and their ratios, and the cues that did not sound; the
+// target is every cue of the game heard, within 50 ms.
 // Runs the game's windows on Qt's offscreen platform. Run: bench_sound [--games N]
 
 #include "NullSink.h"
@@ -90,23 +91,30 @@ void playGame(std::vector<Moment>& moments) {
     move(moments, tick, Cue::TimeUp);
 }
 
-// Milliseconds from each moment to its onset in the recording; empty when the onsets do
-// not pair up with the moments one to one.
+// Milliseconds from each moment to the first onset in the recording after it (and
+// before the next moment); a cue that did not sound is counted apart and left out.
 std::vector<double> delays(const char* who, const std::vector<Moment>& moments, NullSink& sink) {
     const std::vector<float> recording = sink.StopRecording();
     const std::vector<double> onsets = Onsets(recording, NullSink::Rate);
-    if (onsets.size() != moments.size()) {
-        std::fprintf(stderr,
-                     "%s: %zu onsets for %zu cues: a cue did not sound, or one sounded twice\n",
-                     who, onsets.size(), moments.size());
-        return {};
-    }
+    const auto msFromStart = [&sink](SteadyClock::time_point at) {
+        return std::chrono::duration<double, std::milli>(at - sink.FirstSample()).count();
+    };
     std::vector<double> result;
-    for (std::size_t i = 0; i < onsets.size(); ++i) {
-        result.push_back(
-            onsets[i] * 1000 -
-            std::chrono::duration<double, std::milli>(moments[i].at - sink.FirstSample()).count());
+    std::size_t unheard = 0;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        const double from = msFromStart(moments[i].at) - 5;
+        const double to = i + 1 < moments.size() ? msFromStart(moments[i + 1].at) - 5 : 1e12;
+        const auto onset = std::find_if(onsets.begin(), onsets.end(), [&](double s) {
+            return s * 1000 >= from && s * 1000 < to;
+        });
+        if (onset == onsets.end())
+            ++unheard;
+        else
+            result.push_back(*onset * 1000 - msFromStart(moments[i].at));
     }
+    std::printf("%s: %zu of %zu cues heard\n", who, result.size(), moments.size());
+    if (unheard > 0)
+        std::printf("%s: %zu cues did not sound at all\n", who, unheard);
     return result;
 }
 
@@ -188,7 +196,10 @@ int main(int argc, char** argv) {
     runFor(300);
     const std::vector<double> bare = delays("baseline", baselineMoments, sink);
     baseline.closeWriteChannel();
-    baseline.waitForFinished(5000);
+    if (!baseline.waitForFinished(2000)) {
+        baseline.terminate();
+        baseline.waitForFinished(5000);
+    }
     if (game.empty() || bare.empty())
         return 1;
 
@@ -203,7 +214,7 @@ int main(int argc, char** argv) {
     std::printf("ratio game/baseline: median %.2f, p95 %.2f\n",
                 percentile(game, 0.5) / std::max(0.1, percentile(bare, 0.5)),
                 percentile(game, 0.95) / std::max(0.1, percentile(bare, 0.95)));
-    std::printf("target (every cue within 50 ms): %s\n",
-                percentile(game, 1.0) <= 50 ? "met" : "missed");
+    std::printf("target (every cue heard, within 50 ms): %s\n",
+                game.size() == moments.size() && percentile(game, 1.0) <= 50 ? "met" : "missed");
     return 0;
 }
