@@ -8,13 +8,17 @@
 namespace console {
 class Console;
 }
+namespace sound {
+class ShowSound;
+}
 namespace watch {
 class GameWatch;
 }
 
-// The program as it starts: the six windows, the game watch following the board, then
-// the quiz master's console listening to it from then on, shown and hidden by F9 on the board or in
-// the console. Make it inside the application and keep it until the application has run.
+// The program as it starts: the six windows, the game watch following the board, the
+// show's sound listening to it, then the quiz master's console listening to it from then on, shown
+// and hidden by F9 on the board or in the console. Make it inside the application and keep it until
+// the application has run.
 class Program {
 public:
     Program();
@@ -24,5 +28,6 @@ public:
 
 private:
     std::unique_ptr<watch::GameWatch> watch_;
+    std::unique_ptr<sound::ShowSound> sound_;
     std::unique_ptr<console::Console> console_;
 };

@@ -21,9 +21,11 @@
 #include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
 #include "watch/GameRecord.h"
+#include "sound/ShowSound.h"
 #include "watch/GameWatch.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -37,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -73,12 +76,15 @@ bool isBoardCommand(Word key) {
 
 } // namespace
 
-Console::Console(watch::GameWatch& watch) : watch_(watch), evening_(watch, journal_) {
+Console::Console(watch::GameWatch& watch, sound::ShowSound* sound)
+    : watch_(watch), sound_(sound), evening_(watch, journal_) {
     setObjectName(QStringLiteral("console"));
     setWindowTitle(QStringLiteral("Voditelj"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     connect(&watch_, &watch::GameWatch::boardChanged, this, [this] { showBoard(); });
+    if (sound_)
+        connect(sound_, &sound::ShowSound::statusChanged, this, [this] { showSound(); });
     evening_.OnChange = [this] { showScore(); };
 
     if (QWindow* board = Form1->Widget()->windowHandle()) {
@@ -221,7 +227,10 @@ void Console::makeControls() {
     tools->addSpacing(16);
     auto* transfer = new SetTransfer;
     tools->addWidget(transfer);
-    tools->addStretch();
+    if (soundStatus_)
+        tools->addWidget(soundStatus_, 1);
+    else
+        tools->addStretch();
     auto* listSide = new QWidget;
     auto* listLayout = new QVBoxLayout(listSide);
     listLayout->setContentsMargins(0, 0, 0, 0);
@@ -342,9 +351,49 @@ void Console::buildBoard(QGridLayout* grid) {
     clock->addWidget(start_, 0, Qt::AlignHCenter);
     clock->addWidget(duration_);
     clock->addLayout(buttons);
+    buildSound(clock);
     grid->addLayout(clock, 7, middle, 5, 1);
     for (int column : {middle - 1, middle, middle + 1})
         grid->setColumnStretch(column, 1);
+}
+
+// The sound's switch and its volume in one row below the clock; its status line goes in
+// the row of the set's tools, where there is room for it (see makeControls).
+void Console::buildSound(QVBoxLayout* clock) {
+    if (!sound_)
+        return;
+    auto* row = new QHBoxLayout;
+    soundOn_ = new QCheckBox(QStringLiteral("Zvuk (F4)"));
+    soundOn_->setObjectName(QStringLiteral("sound"));
+    soundOn_->setFocusPolicy(Qt::NoFocus);
+    connect(soundOn_, &QCheckBox::toggled, this, [this](bool on) { sound_->SetOn(on); });
+    volume_ = new QSlider(Qt::Horizontal);
+    volume_->setObjectName(QStringLiteral("volume"));
+    volume_->setAccessibleName(QStringLiteral("Jacina zvuka"));
+    volume_->setRange(0, 100);
+    volume_->setMaximumWidth(120);
+    volume_->setFocusPolicy(Qt::NoFocus);
+    connect(volume_, &QSlider::valueChanged, this, [this](int value) { sound_->SetVolume(value); });
+    soundStatus_ = new QLabel;
+    soundStatus_->setObjectName(QStringLiteral("sound status"));
+    soundStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addStretch();
+    row->addWidget(soundOn_);
+    row->addWidget(volume_);
+    row->addStretch();
+    clock->addLayout(row);
+    showSound();
+}
+
+void Console::showSound() {
+    if (!soundStatus_)
+        return;
+    const QSignalBlocker quietSwitch(soundOn_), quietVolume(volume_);
+    soundOn_->setChecked(sound_->On());
+    volume_->setValue(sound_->Volume());
+    volume_->setEnabled(sound_->On());
+    soundStatus_->setText(sound_->Status());
+    soundStatus_->setToolTip(sound_->StatusDetail());
 }
 
 void Console::Toggle() {
@@ -495,6 +544,10 @@ bool Console::pressBoardKey(const QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_F5) {
         pressStart();
+        return true;
+    }
+    if (event->key() == Qt::Key_F4 && sound_) {
+        sound_->SetOn(!sound_->On());
         return true;
     }
     const Word key = VirtualKeyOf(event->key());

@@ -17,16 +17,22 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QMessageBox;
 class QPushButton;
 class QSplitter;
+class QSlider;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace watch {
 class GameWatch;
+}
+namespace sound {
+class ShowSound;
 }
 
 namespace console {
@@ -42,10 +48,11 @@ class ScoreTable;
 // followed, only when it is first shown (or by Build), so that a console never opened
 // costs the program nothing but its following of the board.
 // It acts only through the board's own handlers, so it obeys the board's lock.
-// Closing it hides it; it never ends the program.
+// Closing it hides it; it never ends the program. Given the show's sound, it holds its
+// switch (F4), its volume and its status line.
 class Console : public QWidget {
 public:
-    explicit Console(watch::GameWatch& watch);
+    explicit Console(watch::GameWatch& watch, sound::ShowSound* sound = nullptr);
     ~Console() override;
 
     // Makes the controls, showing the board as it is, and reads and follows the folder
@@ -74,6 +81,8 @@ private:
     void buildBoard(QGridLayout* grid);
     void showBoard();
     void showScore();
+    void buildSound(QVBoxLayout* clock);
+    void showSound();
     void choose(QTreeWidgetItem* item);
     bool toggleKey(QObject* target, const QKeyEvent* event);
     bool pressBoardKey(const QKeyEvent* event);
@@ -89,6 +98,7 @@ private:
     void keepOnScreens();
 
     watch::GameWatch& watch_;
+    sound::ShowSound* sound_ = nullptr;
     Journal journal_{Journal::DefaultPath()};
     EveningKeeper evening_;
     std::optional<Place> last_;
@@ -104,6 +114,9 @@ private:
     QLabel* phase_ = nullptr;
     QLabel* duration_ = nullptr;
     QLabel* typed_ = nullptr;
+    QCheckBox* soundOn_ = nullptr;
+    QSlider* volume_ = nullptr;
+    QLabel* soundStatus_ = nullptr;
     QMessageBox* help_ = nullptr;
     std::vector<QPushButton*> eveningButtons_; // made with the score, shown beside the list
     TypedMove typedMove_;

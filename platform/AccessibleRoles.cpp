@@ -6,6 +6,7 @@
 #include "platform/Form.h"
 #include "platform/FormWindow.h"
 #include "platform/Forms.h"
+#include "platform/Panel.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

@@ -3,7 +3,6 @@
 // Panels: a bevelled rectangle with a centred caption that always fits.
 #include "platform/Panel.h"
 
-#include "platform/AccessibleRoles.h"
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
 

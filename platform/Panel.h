@@ -5,6 +5,9 @@
 
 #include "platform/Control.h"
 
+class QAccessibleInterface;
+class QObject;
+
 // A rectangle with a raised one-pixel bevel and a centred caption. A disabled
 // panel looks exactly like an enabled one; it only stops taking clicks. A panel with an
 // accessible name gives screen readers its caption as its description, unless the
@@ -42,3 +45,7 @@ private:
     AnsiString placeholder_;
     TColor color_ = clBtnFace;
 };
+
+// What a screen reader is told of a panel's widget: a button it can press or text; none
+// for any other object (see InstallAccessibleRoles).
+QAccessibleInterface* PanelAccessible(QObject* object);

@@ -209,6 +209,9 @@ e2e_start_openbox() {
     export XDG_CONFIG_HOME="$E2E_TMP/xdg-config" XDG_CACHE_HOME="$E2E_TMP/xdg-cache"
     export XDG_DATA_HOME="$E2E_TMP/xdg-data"
     export XDG_RUNTIME_DIR="$E2E_TMP/xdg-runtime"
+    # No sound server, as on a machine without sound: the game must play on silently, and
+    # no scenario starts one by the way (libpulse would spawn one for a user).
+    export PULSE_SERVER="unix:$E2E_TMP/no-sound-server"
     openbox --sm-disable >"$E2E_ARTIFACT_DIR/openbox.log" 2>&1 </dev/null &
     E2E_WM_PID=$!
     deadline=$(e2e_deadline 20)

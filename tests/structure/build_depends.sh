@@ -43,7 +43,7 @@ nodoc|debhelper-compat plain arch-only qualified indep
 TABLE
 
 # The real file: what the scripts install to build the game.
-for needed in cmake qt6-base-dev qt6-svg-dev fonts-liberation2 reuse; do
+for needed in cmake qt6-base-dev qt6-svg-dev qt6-multimedia-dev fonts-liberation2 reuse pulseaudio; do
     [[ " ${ZAZ_BUILD_PACKAGES[*]} " == *" $needed "* ]] ||
         { echo "the build packages lack $needed: ${ZAZ_BUILD_PACKAGES[*]}"; failed=1; }
 done

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: The Zazezovovad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sound's switch and volume, remembered from one run to the next.
+#include "sound/SoundSettings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace sound {
+
+namespace {
+const QString onKey = QStringLiteral("zvuk/ukljucen");
+const QString volumeKey = QStringLiteral("zvuk/jacina");
+} // namespace
+
+QString SoundSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/zazezovovad/zvuk.ini");
+}
+
+SoundSettings LoadSoundSettings(const QString& path) {
+    const QSettings file(path, QSettings::IniFormat);
+    SoundSettings settings;
+    settings.on = file.value(onKey, settings.on).toBool();
+    settings.volume = std::clamp(file.value(volumeKey, settings.volume).toInt(), 0, 100);
+    return settings;
+}
+
+QString SaveSoundSettings(const QString& path, const SoundSettings& settings) {
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(onKey, settings.on);
+    file.setValue(volumeKey, settings.volume);
+    file.sync();
+    return file.status() == QSettings::NoError ? QString()
+                                               : QStringLiteral("ne moze se pisati ") + path;
+}
+
+} // namespace sound
