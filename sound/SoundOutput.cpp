@@ -37,6 +37,23 @@ private:
     struct sigaction before_ {};
 };
 
+// While the output opens, the sound server's client keeps its complaints ("no server")
+// off the terminal: the console's status line says what became of the sound.
+class ServerComplaintsQuiet {
+public:
+    ServerComplaintsQuiet() { before = qInstallMessageHandler(&pass); }
+    ~ServerComplaintsQuiet() { qInstallMessageHandler(before); }
+    ServerComplaintsQuiet(const ServerComplaintsQuiet&) = delete;
+    ServerComplaintsQuiet& operator=(const ServerComplaintsQuiet&) = delete;
+
+private:
+    static void pass(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.startsWith(QLatin1String("PulseAudioService")) && before)
+            before(type, context, message);
+    }
+    static inline QtMessageHandler before = nullptr;
+};
+
 } // namespace
 
 SoundOutput::SoundOutput() {
@@ -56,6 +73,7 @@ bool SoundOutput::Open() {
         return false; // failed already: tried again only after a Close
     tried_ = true;
     const SizeLimitIgnored connecting;
+    const ServerComplaintsQuiet quiet;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         problem_ = QStringLiteral("nema zvucnog izlaza");

@@ -154,6 +154,10 @@ int RunWidgetTests(QObject& tests, int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    // No sound server, as on a machine without sound, unless a test starts its own: the
+    // client library would otherwise look for the user's, or start one.
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        qputenv("PULSE_SERVER", QFile::encodeName("unix:" + home.filePath("no-sound-server")));
     TApplication application;
     const int failed = QTest::qExec(&tests, argc, argv);
     gameWatch.reset();

@@ -421,8 +421,9 @@ private slots:
         const QString path = console::PlaceFilePath();
         QCOMPARE(path, home_->filePath("config/zazezovovad/konzola.ini"));
         QVERIFY(!console::LoadPlace(path));
+        const char splitter[] = "\x00\xff line between board and list";
         const console::Place place{"HDMI-1 ž", QRect(1930, 40, 1200, 850),
-                                   QByteArray("\x00\xff line between board and list", 33)};
+                                   QByteArray(splitter, sizeof splitter - 1)};
         QCOMPARE(console::SavePlace(path, place), QString());
         const auto loaded = console::LoadPlace(path);
         QVERIFY(loaded);

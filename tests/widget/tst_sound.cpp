@@ -122,8 +122,11 @@ private slots:
         QCOMPARE(sound.Status(), QString("Zvuk: iskljucen"));
     }
 
-    // Every cue of the evening is found in the sink's recording within 50 ms after its
-    // move, in order, and no sound begins anywhere else; once quiet, the stream is gone.
+    // Every cue of the evening is found in the sink's recording at its move, in order, and
+    // no sound begins anywhere else; once quiet, the stream is gone. A cue belongs to its
+    // move when it starts within 200 ms after it, well before the next cue's move: how
+    // soon it starts (50 ms at most) is bench_sound's to measure, as a test's timing on
+    // shared cores or under a sanitizer says nothing.
     void eachCueAtItsMoment() {
         QVERIFY(sound::SaveSoundSettings(sound::SoundSettingsPath(), {true, 100}).isEmpty());
         sound::ShowSound sound(Watch());
@@ -149,7 +152,7 @@ private slots:
         for (std::size_t i = 0; i < std::min(onsets.size(), expected.size()); ++i) {
             const double after = onsets[i] * 1000 - msBetween(zero, expected[i].first);
             delays << QString::number(after, 'f', 1);
-            if (after < -5 || after > 50)
+            if (after < -5 || after > 200)
                 late << QString("%1 (%2): %3 ms")
                             .arg(i)
                             .arg(sound::NameOf(expected[i].second))
