@@ -13,6 +13,7 @@
 #include "console/EveningExport.h"
 #include "console/FolderList.h"
 #include "console/HelpText.h"
+#include "console/RoomPanel.h"
 #include "console/ScoreTable.h"
 #include "console/SetButtons.h"
 #include "console/SetTransfer.h"
@@ -74,7 +75,8 @@ bool isBoardCommand(Word key) {
 
 } // namespace
 
-Console::Console(watch::GameWatch& watch) : watch_(watch), evening_(watch, journal_) {
+Console::Console(watch::GameWatch& watch, room::RoomServer* room)
+    : watch_(watch), room_(room), evening_(watch, journal_) {
     setObjectName(QStringLiteral("console"));
     setWindowTitle(QStringLiteral("Voditelj"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -210,6 +212,8 @@ void Console::makeControls() {
         tools->addWidget(button);
     layout->addWidget(list_, 1);
     layout->addLayout(tools);
+    if (room_)
+        layout->addWidget(new RoomPanel(*room_, *this));
     showBoard();
     showScore();
 }
@@ -471,7 +475,7 @@ bool Console::typeMove(const QKeyEvent* event) {
             typedNumber_ += text[0];
         } else {
             typedNumber_.clear();
-            const TypedMove::Move move = typedMove_.Type(text[0]);
+            const room::TypedMove::Move move = typedMove_.Type(text[0]);
             if (move.clue >= 0)
                 BoardCells[std::size_t(move.clue)].Cell()->Click();
             else if (move.square)

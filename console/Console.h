@@ -8,8 +8,8 @@
 #include "console/EveningKeeper.h"
 #include "console/Journal.h"
 #include "console/ScreenChoice.h"
-#include "console/TypedMove.h"
 #include "platform/KeyTranslation.h"
+#include "room/TypedMove.h"
 
 #include <QWidget>
 
@@ -24,6 +24,9 @@ class QMessageBox;
 class QPushButton;
 class QTreeWidgetItem;
 
+namespace room {
+class RoomServer;
+}
 namespace watch {
 class GameWatch;
 }
@@ -44,7 +47,8 @@ class ScoreTable;
 // Closing it hides it; it never ends the program.
 class Console : public QWidget {
 public:
-    explicit Console(watch::GameWatch& watch);
+    // With a room's server, its controls are part of the console (F4).
+    explicit Console(watch::GameWatch& watch, room::RoomServer* room = nullptr);
     ~Console() override;
 
     // Makes the controls, showing the board as it is, and reads and follows the folder
@@ -86,6 +90,7 @@ private:
     void keepOnScreens();
 
     watch::GameWatch& watch_;
+    room::RoomServer* room_ = nullptr;
     Journal journal_{Journal::DefaultPath()};
     EveningKeeper evening_;
     std::optional<Place> last_;
@@ -99,7 +104,7 @@ private:
     QLabel* typed_ = nullptr;
     QMessageBox* help_ = nullptr;
     std::vector<QPushButton*> eveningButtons_; // made with the score, shown beside the list
-    TypedMove typedMove_;
+    room::TypedMove typedMove_;
     QString typedNumber_; // digits typed before any letter: an association's number
     QLabel* chosenLabel_ = nullptr;
     ScoreTable* scoreTable_ = nullptr;
