@@ -61,14 +61,17 @@ mapfile -t ZAZ_BUILD_PACKAGES < <(
 # XTest for the benchmarks' typed keys, the X tools of the end-to-end harness
 # (tests/e2e/harness.sh), what the package test builds, checks and tests the Debian
 # package with, setfacl for the store's test of a folder with a default ACL, and
-# pdftotext to read back the judges' PDF, and a session bus with AT-SPI and its Python
-# binding to read the program's accessibility tree as a screen reader does.
+# pdftotext to read back the judges' PDF, a session bus with AT-SPI and its Python
+# binding to read the program's accessibility tree as a screen reader does, and the
+# room's clients: Python's WebSockets for the hostile and the playing clients, headless
+# Chromium for the pages as a browser shows them.
 ZAZ_TEST_PACKAGES=(
     clang libclang-rt-dev libxcb-xtest0-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
     debhelper lintian desktop-file-utils appstream autopkgtest
     acl poppler-utils
     dbus-daemon at-spi2-core python3-pyatspi
+    python3-websockets chromium-headless-shell
 )
 
 zaz_log() {
