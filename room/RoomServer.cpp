@@ -33,6 +33,7 @@ struct RoomPeer {
     bool keyed = false;
     qint64 second = 0;
     int messages = 0;
+    bool behind = false; // states were left out while its queue was full
 };
 
 struct RoomServer::Private {
@@ -60,13 +61,33 @@ struct RoomServer::Private {
         emit server.countsChanged();
     }
 
-    // A reader that has let this much wait is closed rather than kept growing.
-    static void send(QWebSocket* socket, const QByteArray& text) {
-        if (socket->bytesToWrite() > MaxQueuedBytes) {
-            socket->abort();
+    // Each state is whole, so a reader whose queue is full misses the states in between
+    // and gets the latest once its queue has room; one that stays behind is closed.
+    void send(QWebSocket* socket, const QByteArray& text) {
+        RoomPeer* peer = peerOf(socket);
+        if (!peer)
+            return;
+        if (socket->bytesToWrite() <= MaxQueuedBytes) {
+            socket->sendTextMessage(QString::fromUtf8(text));
             return;
         }
-        socket->sendTextMessage(QString::fromUtf8(text));
+        if (std::exchange(peer->behind, true))
+            return;
+        QTimer::singleShot(SlowReaderSeconds * 1000, socket, [this, socket] {
+            if (RoomPeer* slow = peerOf(socket); slow && slow->behind)
+                socket->abort();
+        });
+    }
+
+    void caughtUp(QWebSocket* socket) {
+        RoomPeer* peer = peerOf(socket);
+        if (!peer || !peer->behind || socket->bytesToWrite() > MaxQueuedBytes / 2)
+            return;
+        peer->behind = false;
+        if (peer->keyed)
+            send(socket, RemoteJson(watch.Board(), numbers));
+        else if (!peer->remote)
+            send(socket, AudienceJson(watch.Audience()));
     }
 
     void tellAudience() {
@@ -93,8 +114,9 @@ struct RoomServer::Private {
         socket->setMaxAllowedIncomingMessageSize(MaxMessageBytes);
         socket->setReadBufferSize(MaxMessageBytes * 4);
         const bool remote = socket->requestUrl().path() == QLatin1String("/ws/daljinski");
-        peers.push_back({socket, remote, false, 0, 0});
+        peers.push_back({socket, remote, false, 0, 0, false});
         connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QWebSocket::bytesWritten, &server, [this, socket] { caughtUp(socket); });
         connect(socket, &QObject::destroyed, &server, [this] { forget(); });
         connect(socket, &QWebSocket::textMessageReceived, &server,
                 [this, socket](const QString& text) { received(socket, text); });
@@ -159,7 +181,7 @@ struct RoomServer::Private {
         const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
                                  ? '[' + settings.address + ']'
                                  : settings.address;
-        return QStringLiteral("http://%1:%2").arg(host).arg(settings.port);
+        return QStringLiteral("http://%1:%2").arg(host).arg(gate->serverPort());
     }
 };
 

@@ -31,13 +31,17 @@ class RoomServer : public QObject {
 public:
     static constexpr qsizetype MaxMessageBytes = 4096;
     static constexpr int MaxMessagesPerSecond = 20;
-    static constexpr qint64 MaxQueuedBytes = 64 * 1024; // a reader slower than this is closed
+    // A socket with this much unsent is left out until it has room again, and closed
+    // when it has none for SlowReaderSeconds.
+    static constexpr qint64 MaxQueuedBytes = 64 * 1024;
+    static constexpr int SlowReaderSeconds = 10;
     static constexpr int KeySeconds = 2;
 
     explicit RoomServer(watch::GameWatch& watch);
     ~RoomServer() override;
 
-    // Listens as the settings say; false, with the reason in Problem(), when it cannot.
+    // Listens as the settings say (port 0: any free one); false, with the reason in
+    // Problem(), when it cannot.
     bool Start(const RoomSettings& settings);
     void Stop();
     bool Running() const;
