@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 namespace room {
 
 namespace {
@@ -42,7 +44,21 @@ void Refuse(QTcpSocket* socket, int status) {
                   SecurityHeaders().replace("\n", "\r\n") +
                   "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
                   QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    socket->disconnectFromHost();
+    // Closing with the client's bytes unread would reset the connection and lose the
+    // answer: the answer is sent, then the client's bytes are read and dropped until it
+    // closes, for a few seconds at most.
+    QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
+        if (socket->bytesToWrite() == 0)
+            ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater,
+                     Qt::UniqueConnection);
+    QTimer::singleShot(Gate::HeadSeconds * 1000, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
 }
 
 void Gate::incomingConnection(qintptr descriptor) {
@@ -93,7 +109,6 @@ void Gate::readHead(QTcpSocket* socket) {
         onSocket(socket, verdict.kind);
         break;
     case GateVerdict::Refuse:
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         Refuse(socket, verdict.status);
         break;
     }

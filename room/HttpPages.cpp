@@ -55,12 +55,32 @@ void answer(QHttpServerResponder&& responder, QTcpSocket* socket, const QByteArr
     QMetaObject::invokeMethod(socket, &QTcpSocket::disconnectFromHost, Qt::QueuedConnection);
 }
 
+// Qt's warnings that a server handed sockets, rather than listening for them, does not
+// listen: that is the handover's design, not a fault.
+QtMessageHandler passedOn = nullptr;
+
+void withoutListeningWarnings(QtMsgType type, const QMessageLogContext& context,
+                              const QString& text) {
+    if (text.contains(QLatin1String("not listening")))
+        return;
+    if (passedOn)
+        passedOn(type, context, text);
+}
+
+template <class Action> void quietly(Action action) {
+    passedOn = qInstallMessageHandler(withoutListeningWarnings);
+    action();
+    qInstallMessageHandler(passedOn);
+}
+
 } // namespace
 
 // Receives the gate's sockets as if they had just connected to it.
 class PageHandover : public QTcpServer {
 public:
-    void Pass(QTcpSocket* socket) { addPendingConnection(socket); }
+    void Pass(QTcpSocket* socket) {
+        quietly([&] { addPendingConnection(socket); });
+    }
 };
 
 bool IsPage(const QByteArray& path) {
@@ -98,12 +118,7 @@ struct HttpPages::Server : QAbstractHttpServer {
 };
 
 HttpPages::HttpPages() : server_(std::make_unique<Server>()) {
-    // Binding a server that does not listen is what the handover is for: the warning
-    // Qt HTTP Server gives about it is left unsaid.
-    const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    server_->bind(server_->handover);
-    qInstallMessageHandler(previous);
+    quietly([this] { server_->bind(server_->handover); });
 }
 
 HttpPages::~HttpPages() = default;
