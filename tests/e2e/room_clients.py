@@ -5,6 +5,7 @@
 # clients, each of which must be refused, and a whole game played from the remote's socket
 # while an audience socket records every byte it receives.
 # Usage: room_clients.py hostile|game PORT URL_FILE TERM...
+#        room_clients.py move PORT URL_FILE MESSAGE (one message of the remote, as JSON)
 import asyncio
 import json
 import socket
@@ -17,7 +18,7 @@ PORT = int(sys.argv[2])
 HOST = f"127.0.0.1:{PORT}"
 ORIGIN = f"http://{HOST}"
 KEY = open(sys.argv[3]).read().split("kljuc=")[1].strip()
-TERMS = sys.argv[4:]
+TERMS = sys.argv[4:] if sys.argv[1] != "move" else []
 DEADLINE = 10  # seconds for any one answer
 
 
@@ -275,7 +276,15 @@ async def game():
     return failed
 
 
-failed = asyncio.run(hostile() if sys.argv[1] == "hostile" else game())
+async def move():
+    ws = await remote()
+    await ws.send(sys.argv[4])
+    await asyncio.wait_for(ws.recv(), DEADLINE)
+    await ws.close()
+    return []
+
+
+failed = asyncio.run({"hostile": hostile, "game": game, "move": move}[sys.argv[1]]())
 for name in failed:
     print(f"FAILED: {name}")
 sys.exit(1 if failed else 0)
