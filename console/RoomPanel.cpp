@@ -55,11 +55,13 @@ RoomPanel::RoomPanel(room::RoomServer& server, QWidget& console)
     on_->setChecked(server.Running());
     address_ = new QComboBox;
     address_->setObjectName(QStringLiteral("room:address"));
+    address_->setAccessibleName(QStringLiteral("Adresa"));
     fillAddresses(address_);
     if (const int known = address_->findData(settings.address); known >= 0)
         address_->setCurrentIndex(known);
     port_ = new QSpinBox;
     port_->setObjectName(QStringLiteral("room:port"));
+    port_->setAccessibleName(QStringLiteral("Port"));
     port_->setRange(1025, 65535);
     port_->setValue(settings.port);
     auto* newKey = new QPushButton(QStringLiteral("Novi kljuc / prekini sve"));
