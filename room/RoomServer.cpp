@@ -187,8 +187,11 @@ struct RoomServer::Private {
 
 RoomServer::RoomServer(watch::GameWatch& watch) : d_(std::make_unique<Private>(*this, watch)) {
     connect(&watch, &watch::GameWatch::audienceChanged, this, [this] { d_->tellAudience(); });
-    connect(&watch, &watch::GameWatch::chosenChanged, this,
-            [this] { d_->numbers = AssociationNumbers(); });
+    // The folder is read for the remotes alone, so a program without them reads nothing more.
+    connect(&watch, &watch::GameWatch::chosenChanged, this, [this] {
+        if (Remotes() > 0)
+            d_->numbers = AssociationNumbers();
+    });
     connect(&watch, &watch::GameWatch::boardChanged, this, [this] { d_->tellRemotes(); });
 }
 
