@@ -13,11 +13,15 @@
 #include "room/RoomServer.h"
 #include "watch/GameWatch.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTcpServer>
 #include <QTest>
 #include <QWebSocket>
 
@@ -248,6 +252,35 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 4000);
         QCOMPARE(board(), QString(".... .... .... .... .... ."));
         QCOMPARE(server.Remotes(), 0);
+    }
+
+    // The console's "Prikaz u mrezi" turns the server on at the chosen port and off,
+    // remembering both in prikaz.ini, and shows both QR codes while it runs.
+    void consoleTurnsTheShowOnAndOff() {
+        room::RoomServer server(Watch());
+        console::Console console(Watch(), &server);
+        console.Build();
+        auto* on = console.findChild<QCheckBox*>("room:on");
+        auto* port = console.findChild<QSpinBox*>("room:port");
+        auto* remoteCode = console.findChild<QLabel*>("room:remote code");
+        QVERIFY(on && port && remoteCode);
+        QVERIFY(console.findChild<QWidget*>("room")->isHidden()); // until F4
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 free = probe.serverPort();
+        probe.close();
+        port->setValue(free);
+        on->setChecked(true);
+        QVERIFY(server.Running());
+        QCOMPARE(QUrl(server.AudienceUrl()).port(), int(free));
+        QVERIFY(listeningPorts().contains(free));
+        QVERIFY(!remoteCode->pixmap().isNull());
+        QCOMPARE(room::LoadRoomSettings(), (room::RoomSettings{true, "127.0.0.1", free}));
+        on->setChecked(false);
+        QVERIFY(!server.Running());
+        QVERIFY(!listeningPorts().contains(free));
+        QVERIFY(remoteCode->pixmap().isNull());
+        QVERIFY(!room::LoadRoomSettings().enabled);
     }
 
     // A new key closes the remote that holds the old one; the new key opens the way again.
