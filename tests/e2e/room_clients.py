@@ -131,16 +131,23 @@ async def flood():
 
 
 def too_many_clients():
+    """Past the limit a client is told 503; once the others have gone, pages are served."""
     held = []
     try:
         for _ in range(256):
             s = socket.create_connection(("127.0.0.1", PORT), timeout=DEADLINE)
             s.sendall(b"GET / HTTP/1.1\r\n")  # a head never finished
             held.append(s)
-        return status(raw(b"GET / HTTP/1.1\r\nHost: x\r\n\r\n")) == 503
+        refused = status(raw(b"GET / HTTP/1.1\r\nHost: x\r\n\r\n")) == 503
     finally:
         for s in held:
             s.close()
+    deadline = time.monotonic() + DEADLINE
+    while time.monotonic() < deadline:
+        if status(raw(b"GET / HTTP/1.1\r\nHost: x\r\n\r\n")) == 200:
+            return refused
+        time.sleep(0.1)
+    return False
 
 
 def garbage():
@@ -176,13 +183,16 @@ async def never_reads():
             for message in ({"potez": "A1"}, {"start": True, "prekini": True}):
                 await ws.send(json.dumps(message))
                 await asyncio.sleep(0.06)
-        latest = json.loads(await asyncio.wait_for(reader.recv(), DEADLINE))
-        while True:
-            try:
-                latest = json.loads(await asyncio.wait_for(reader.recv(), 0.5))
-            except asyncio.TimeoutError:
-                break
-        kept_up = latest["faza"] == "traje" and latest["celije"][0]["izgled"] == "zatvoreno"
+        # One last move, which the reader beside the slow one must hear within the deadline.
+        await ws.send(json.dumps({"potez": "B2"}))
+        kept_up = False
+        try:
+            async with asyncio.timeout(DEADLINE):
+                while not kept_up:
+                    state = json.loads(await reader.recv())
+                    kept_up = state["celije"][5]["izgled"] == "otvoreno"
+        except TimeoutError:
+            pass
     await ws.close()
     # Within the slow reader's time, the server gives up on it: its bytes end.
     slow.settimeout(1)
@@ -254,12 +264,12 @@ async def game():
         state = json.loads(await ws.recv())
         while True:
             try:
-                state = json.loads(await asyncio.wait_for(ws.recv(), 1))
+                state = json.loads(await asyncio.wait_for(ws.recv(), 2))
             except asyncio.TimeoutError:
                 break
         while True:
             try:
-                heard.append(await asyncio.wait_for(audience.recv(), 1))
+                heard.append(await asyncio.wait_for(audience.recv(), 2))
             except asyncio.TimeoutError:
                 break
         await ws.close()
