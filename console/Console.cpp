@@ -21,6 +21,7 @@
 #include "platform/Application.h"
 #include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
+#include "room/RoomServer.h"
 #include "watch/GameWatch.h"
 
 #include <QApplication>
@@ -238,7 +239,12 @@ void Console::buildBoard(QGridLayout* grid) {
     reset->setObjectName(QStringLiteral("reset evening"));
     reset->setFont(PixelFont(15));
     reset->setFocusPolicy(Qt::NoFocus);
-    connect(reset, &QPushButton::clicked, this, [this] { evening_.StartNewEvening(); });
+    // A new evening is also a new key for the room's remote.
+    connect(reset, &QPushButton::clicked, this, [this] {
+        evening_.StartNewEvening();
+        if (room_)
+            room_->NewKey();
+    });
     auto* exportEvening = new QPushButton(QStringLiteral("Vece u CSV"));
     exportEvening->setObjectName(QStringLiteral("export evening"));
     connect(exportEvening, &QPushButton::clicked, this, [this] {

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTcpServer>
@@ -255,7 +256,8 @@ private slots:
     }
 
     // The console's "Prikaz u mrezi" turns the server on at the chosen port and off,
-    // remembering both in prikaz.ini, and shows both QR codes while it runs.
+    // remembering both in prikaz.ini, and shows both QR codes while it runs; a new
+    // evening makes a new key.
     void consoleTurnsTheShowOnAndOff() {
         room::RoomServer server(Watch());
         console::Console console(Watch(), &server);
@@ -276,6 +278,9 @@ private slots:
         QVERIFY(listeningPorts().contains(free));
         QVERIFY(!remoteCode->pixmap().isNull());
         QCOMPARE(room::LoadRoomSettings(), (room::RoomSettings{true, "127.0.0.1", free}));
+        const QString remoteUrl = server.RemoteUrl();
+        QTest::mouseClick(console.findChild<QPushButton*>("reset evening"), Qt::LeftButton);
+        QVERIFY(server.RemoteUrl() != remoteUrl); // a new evening has a new key
         on->setChecked(false);
         QVERIFY(!server.Running());
         QVERIFY(!listeningPorts().contains(free));
