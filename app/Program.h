@@ -11,14 +11,18 @@ class Console;
 namespace sound {
 class ShowSound;
 }
+namespace room {
+class RoomServer;
+}
 namespace watch {
 class GameWatch;
 }
 
 // The program as it starts: the six windows, the game watch following the board, the
-// show's sound listening to it, then the quiz master's console listening to it from then on, shown
-// and hidden by F9 on the board or in the console. Make it inside the application and keep it until
-// the application has run.
+// show's sound listening to it, then the quiz master's console listening to it from then on,
+// shown and hidden by F9 on the board or in the console, and the show in the room's server,
+// which starts at once when prikaz.ini says it is on. Make it inside the application and keep
+// it until the application has run.
 class Program {
 public:
     Program();
@@ -29,5 +33,6 @@ public:
 private:
     std::unique_ptr<watch::GameWatch> watch_;
     std::unique_ptr<sound::ShowSound> sound_;
+    std::unique_ptr<room::RoomServer> room_;
     std::unique_ptr<console::Console> console_;
 };

@@ -115,3 +115,25 @@ BenchClock::time_point PixelWatch::TypeKey(unsigned keysym) {
     free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     return BenchClock::now();
 }
+
+BenchClock::time_point PixelWatch::Click(int x, int y) {
+    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_,
+                        static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    return BenchClock::now();
+}
+
+std::optional<std::pair<int, int>> PixelWatch::ActiveOrigin() {
+    const unsigned window = windowProperty(root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    if (!window)
+        return std::nullopt;
+    auto* place = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
+    if (!place)
+        return std::nullopt;
+    const std::pair<int, int> origin{place->dst_x, place->dst_y};
+    free(place);
+    return origin;
+}

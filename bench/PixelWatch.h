@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 struct xcb_connection_t;
 
@@ -40,6 +41,11 @@ public:
     // Presses and releases the key of an X keysym (XK_F1, XK_Escape) and returns the
     // moment the server has taken both.
     BenchClock::time_point TypeKey(unsigned keysym);
+    // Clicks the left button at a screen position and returns the moment the server has
+    // taken the press and the release.
+    BenchClock::time_point Click(int x, int y);
+    // Where the active window's client area begins on the screen; nothing without one.
+    std::optional<std::pair<int, int>> ActiveOrigin();
 
 private:
     unsigned atom(const char* name);

@@ -13,6 +13,7 @@
 #include "console/EveningExport.h"
 #include "console/FolderList.h"
 #include "console/HelpText.h"
+#include "console/RoomPanel.h"
 #include "console/ScoreTable.h"
 #include "console/SetButtons.h"
 #include "console/SetTransfer.h"
@@ -20,8 +21,9 @@
 #include "platform/Application.h"
 #include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
-#include "watch/GameRecord.h"
+#include "room/RoomServer.h"
 #include "sound/ShowSound.h"
+#include "watch/GameRecord.h"
 #include "watch/GameWatch.h"
 
 #include <QApplication>
@@ -76,8 +78,8 @@ bool isBoardCommand(Word key) {
 
 } // namespace
 
-Console::Console(watch::GameWatch& watch, sound::ShowSound* sound)
-    : watch_(watch), sound_(sound), evening_(watch, journal_) {
+Console::Console(watch::GameWatch& watch, sound::ShowSound* sound, room::RoomServer* room)
+    : watch_(watch), sound_(sound), room_(room), evening_(watch, journal_) {
     setObjectName(QStringLiteral("console"));
     setWindowTitle(QStringLiteral("Voditelj"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -251,6 +253,8 @@ void Console::makeControls() {
         setTabOrder(chain[i - 1], chain[i]);
     // The console opens on its list, where Enter chooses and typed moves go.
     list_->setFocus();
+    if (room_)
+        layout->addWidget(new RoomPanel(*room_, *this));
     showBoard();
     showScore();
 }
@@ -275,8 +279,12 @@ void Console::buildBoard(QGridLayout* grid) {
     reset_->setObjectName(QStringLiteral("reset evening"));
     reset_->setFont(PixelFont(15));
     connect(reset_, &QPushButton::clicked, this, [this] {
-        if (askToResetEvening())
-            evening_.StartNewEvening();
+        if (!askToResetEvening())
+            return;
+        evening_.StartNewEvening();
+        // A new evening is also a new key for the room's remote.
+        if (room_)
+            room_->NewKey();
     });
     auto* exportEvening = new QPushButton(QStringLiteral("Vece u &CSV"));
     exportEvening->setObjectName(QStringLiteral("export evening"));
@@ -580,7 +588,7 @@ bool Console::typeMove(const QKeyEvent* event) {
             typedNumber_ += text[0];
         } else {
             typedNumber_.clear();
-            const TypedMove::Move move = typedMove_.Type(text[0]);
+            const room::TypedMove::Move move = typedMove_.Type(text[0]);
             if (move.clue >= 0)
                 BoardCells[std::size_t(move.clue)].Cell()->Click();
             else if (move.square)

@@ -8,8 +8,8 @@
 #include "console/EveningKeeper.h"
 #include "console/Journal.h"
 #include "console/ScreenChoice.h"
-#include "console/TypedMove.h"
 #include "platform/KeyTranslation.h"
+#include "room/TypedMove.h"
 
 #include <QWidget>
 
@@ -28,6 +28,9 @@ class QSlider;
 class QTreeWidgetItem;
 class QVBoxLayout;
 
+namespace room {
+class RoomServer;
+}
 namespace watch {
 class GameWatch;
 }
@@ -52,7 +55,10 @@ class ScoreTable;
 // switch (F4), its volume and its status line.
 class Console : public QWidget {
 public:
-    explicit Console(watch::GameWatch& watch, sound::ShowSound* sound = nullptr);
+    // With the show's sound, its switch is part of the console (F4); with a room's server,
+    // its controls (F3).
+    explicit Console(watch::GameWatch& watch, sound::ShowSound* sound = nullptr,
+                     room::RoomServer* room = nullptr);
     ~Console() override;
 
     // Makes the controls, showing the board as it is, and reads and follows the folder
@@ -99,6 +105,7 @@ private:
 
     watch::GameWatch& watch_;
     sound::ShowSound* sound_ = nullptr;
+    room::RoomServer* room_ = nullptr;
     Journal journal_{Journal::DefaultPath()};
     EveningKeeper evening_;
     std::optional<Place> last_;
@@ -119,7 +126,7 @@ private:
     QLabel* soundStatus_ = nullptr;
     QMessageBox* help_ = nullptr;
     std::vector<QPushButton*> eveningButtons_; // made with the score, shown beside the list
-    TypedMove typedMove_;
+    room::TypedMove typedMove_;
     QString typedNumber_; // digits typed before any letter: an association's number
     QLabel* chosenLabel_ = nullptr;
     ScoreTable* scoreTable_ = nullptr;

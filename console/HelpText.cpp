@@ -34,6 +34,7 @@ QString HelpText() {
         "<h3>Samo u konzoli</h3>"
         "<table cellpadding=2>"
         "<tr><td><b>F2</b></td><td>ova pomoc; igra tece dalje</td></tr>"
+        "<tr><td><b>F3</b></td><td>prikaz u mrezi: adresa, QR kodovi, kljuc</td></tr>"
         "<tr><td><b>F4</b></td><td>zvuk ukljucen / iskljucen (pamti se)</td></tr>"
         "<tr><td><b>F5</b></td><td>START</td></tr>"
         "<tr><td><b>A1</b> ... <b>D4</b></td><td>otvara polje: slovo kolone, pa broj</td></tr>"

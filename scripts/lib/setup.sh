@@ -62,8 +62,10 @@ mapfile -t ZAZ_BUILD_PACKAGES < <(
 # (tests/e2e/harness.sh), what the package test builds, checks and tests the Debian
 # package with, setfacl for the store's test of a folder with a default ACL, and
 # pdftotext to read back the judges' PDF, a session bus with AT-SPI and its Python
-# binding to read the program's accessibility tree as a screen reader does, and a Wayland
-# compositor with Xwayland and Qt's Wayland plugin for the Wayland desktops' test.
+# binding to read the program's accessibility tree as a screen reader does, a Wayland
+# compositor with Xwayland and Qt's Wayland plugin for the Wayland desktops' test, and the
+# room's clients: Python's WebSockets for the hostile and the playing clients, headless
+# Chromium for the pages as a browser shows them.
 ZAZ_TEST_PACKAGES=(
     clang libclang-rt-dev libxcb-xtest0-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
@@ -71,6 +73,7 @@ ZAZ_TEST_PACKAGES=(
     acl poppler-utils
     dbus-daemon at-spi2-core python3-pyatspi
     weston xwayland qt6-wayland
+    python3-websockets chromium-headless-shell
 )
 
 zaz_log() {

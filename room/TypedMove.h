@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Moves typed on the keyboard in the console: a clue by its name, an award by team and column.
+// Moves typed as two keys, in the console or on the remote: a clue by name, an award by team.
 #pragma once
 
 #include <QChar>
@@ -8,7 +8,7 @@
 
 struct TeamSquare;
 
-namespace console {
+namespace room {
 
 // Two keys make a move. A column letter and a clue number open that clue ("A1", "C4");
 // a team letter, P for the blue team ("plavi") or C for the red one ("crveni"), then a
@@ -31,4 +31,4 @@ private:
     QChar first_;
 };
 
-} // namespace console
+} // namespace room

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Zazezovovad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Moves typed on the keyboard in the console: a clue by its name, an award by team and column.
-#include "console/TypedMove.h"
+// Moves typed as two keys, in the console or on the remote: a clue by name, an award by team.
+#include "room/TypedMove.h"
 
 #include "board/Cells.h"
 
-namespace console {
+namespace room {
 
 namespace {
 
@@ -52,4 +52,4 @@ TypedMove::Move TypedMove::Type(QChar key) {
     return move;
 }
 
-} // namespace console
+} // namespace room
