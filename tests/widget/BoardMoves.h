@@ -153,6 +153,29 @@ inline void ClickOnBoard(int panel) {
     QTest::mouseClick(BoardPanel(panel)->Widget(), Qt::LeftButton);
 }
 
+// One tick as the countdown gives it while it runs, its handler and its change dispatched,
+// so that the watch tells it as one move.
+inline void TimerTick() {
+    if (!Form1->Timer1->Enabled())
+        return;
+    Dispatch(Form1->Timer1->OnTimer, static_cast<TObject*>(Form1->Timer1));
+    Dispatch(Form1->Timer1->OnChange, static_cast<TObject*>(Form1->Timer1));
+}
+
+// A move of the table as a user and the countdown play it: "timeout" ticks until the end.
+inline void PlayAsUser(const QString& move) {
+    if (move == "tick") {
+        TimerTick();
+    } else if (move == "timeout") {
+        while (Form1->Timer1->Enabled())
+            TimerTick();
+    } else if (const int n = PanelOfMove(move)) {
+        ClickOnBoard(n);
+    } else {
+        QFAIL(qPrintable("no such move: " + move));
+    }
+}
+
 // Moves on a 300 s game ("tick" is one tick of the countdown, "timeout" ticks until it
 // stops), the board they leave, whether the countdown runs, whether START is enabled,
 // and the seconds left.

@@ -78,29 +78,6 @@ QList<int> listeningPorts() {
     return ports;
 }
 
-// One tick as the countdown gives it while it runs, its handler and its change dispatched,
-// so that the watch tells it as one move.
-void timerTick() {
-    if (!Form1->Timer1->Enabled())
-        return;
-    Dispatch(Form1->Timer1->OnTimer, static_cast<TObject*>(Form1->Timer1));
-    Dispatch(Form1->Timer1->OnChange, static_cast<TObject*>(Form1->Timer1));
-}
-
-// A move of the table as a user and the countdown play it: "timeout" ticks until the end.
-void playAsUser(const QString& move) {
-    if (move == "tick") {
-        timerTick();
-    } else if (move == "timeout") {
-        while (Form1->Timer1->Enabled())
-            timerTick();
-    } else if (const int n = PanelOfMove(move)) {
-        ClickOnBoard(n);
-    } else {
-        QFAIL(qPrintable("no such move: " + move));
-    }
-}
-
 } // namespace
 
 class RoomTests : public QObject {
@@ -163,7 +140,7 @@ private slots:
         start("pojmovi1.txt");
         QTRY_COMPARE(last, told());
         for (const QString& move : moves.split(' ')) {
-            playAsUser(move);
+            PlayAsUser(move);
             QTRY_COMPARE(last, told());
             QVERIFY2(hidden() == 0, qPrintable(move + QString(": cell %1").arg(hidden())));
         }
@@ -196,7 +173,7 @@ private slots:
         for (const char* move : {"A1", "PA", "C4", "CB"})
             send(QString(R"({"potez":"%1"})").arg(move).toUtf8().constData());
         QTRY_COMPARE(board(), QString("bbbb RRRR o... .... bR.. ."));
-        timerTick();
+        TimerTick();
         send(R"({"start":true})");
         QTRY_COMPARE(last["vrsta"].toString(), QString("pitanje"));
         QCOMPARE(board(), QString("bbbb RRRR o... .... bR.. ."));

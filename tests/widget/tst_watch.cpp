@@ -15,15 +15,6 @@
 
 namespace {
 
-// One tick as the countdown gives it while it runs: its handler, then its change, each
-// dispatched.
-void timerTick() {
-    if (!Form1->Timer1->Enabled())
-        return;
-    Dispatch(Form1->Timer1->OnTimer, static_cast<TObject*>(Form1->Timer1));
-    Dispatch(Form1->Timer1->OnChange, static_cast<TObject*>(Form1->Timer1));
-}
-
 // The moves of a row one by one, "timeout" as the ticks it takes.
 QStringList stepsOf(const QString& moves) {
     QStringList steps;
@@ -36,18 +27,6 @@ QStringList stepsOf(const QString& moves) {
         }
     }
     return steps;
-}
-
-// Plays a move of the table as a user and the countdown would: clicks of the mouse on
-// the board, ticks dispatched as the timer dispatches them.
-void playAsUser(const QString& move) {
-    if (move == "tick") {
-        timerTick();
-    } else if (const int n = PanelOfMove(move)) {
-        ClickOnBoard(n);
-    } else {
-        QFAIL(qPrintable("no such move: " + move));
-    }
 }
 
 void moveRowsData() {
@@ -113,7 +92,7 @@ private slots:
         for (const QString& move : stepsOf(moves)) {
             const watch::BoardSnapshot snapshotBefore = Watch().Board();
             told = 0;
-            playAsUser(move);
+            PlayAsUser(move);
             if (snapshotBefore == Watch().Board()) {
                 QCOMPARE(told, 0);
                 continue;
@@ -139,7 +118,7 @@ private slots:
         QCOMPARE(Watch().Board().cells[0].term, QString("tajna 1")); // START loads it
         start("pojmovi1.txt");
         for (const QString& move : stepsOf(moves)) {
-            playAsUser(move);
+            PlayAsUser(move);
             const watch::AudienceFace face = Watch().Audience();
             QVERIFY2(leakOf(face).isEmpty(), qPrintable(move + ": " + leakOf(face)));
             QCOMPARE(told, face);
@@ -190,7 +169,7 @@ private slots:
         Form1->Timer1->SetInterval(3600 * 1000); // the test ticks itself
         QTest::mouseClick(Form1->SpeedButton1->Widget(), Qt::LeftButton);
         for (const char* move : {"tick", "A1", "blue:A", "tick", "red:final", "blue:C"})
-            playAsUser(move);
+            PlayAsUser(move);
         ChooseAssociation("1");
         QCOMPARE(heard.join(" / "),
                  QString("chosen pojmovi1.txt / unlock / start 1 / tick 299 / clue A1 / "
@@ -203,7 +182,7 @@ private slots:
     // the watch has told its listeners so before the window waits for an answer.
     void modalWindowInsideAMove() {
         start("pojmovi1.txt");
-        playAsUser("tick");
+        PlayAsUser("tick");
         QCOMPARE(Watch().Board().phase, watch::Phase::Running);
         watch::Phase phaseInDialog = watch::Phase::Running;
         WhenModalOpens([&](QWidget*) {
