@@ -41,10 +41,11 @@ watch::GameWatch& Watch() {
 }
 
 void WhenModalOpens(std::function<void(QWidget*)> action) {
-    // Polls, since the window opens inside a call that has not returned yet.
+    // Polls, since the window opens inside a call that has not returned yet; waits too
+    // until the window is active, so keys go where a user's would on a slow machine.
     QTimer::singleShot(5, [action] {
         QWidget* window = QApplication::activeModalWidget();
-        if (!window || !window->isVisible())
+        if (!window || !window->isVisible() || !window->isActiveWindow())
             WhenModalOpens(action);
         else
             action(window);

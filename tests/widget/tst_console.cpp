@@ -834,11 +834,9 @@ private slots:
         // "Nuliraj vece" asks first, with "Ne" focused: Enter keeps the score, "Da" zeroes it.
         QString focused;
         WhenModalOpens([&focused](QWidget* window) {
-            focused = QApplication::focusWidget()
-                          ? QApplication::focusWidget()->property("text").toString()
-                          : QString();
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
-                            Qt::Key_Return);
+            QWidget* focus = window->focusWidget();
+            focused = focus ? focus->property("text").toString() : QString();
+            QTest::keyClick(focus ? focus : window, Qt::Key_Return);
         });
         clickConsole("reset evening");
         QCOMPARE(focused, QString("Ne"));
