@@ -5,6 +5,7 @@
 
 #include "room/HttpPages.h"
 
+#include <QHostInfo>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -24,6 +25,8 @@ QByteArray reason(int status) {
         return "Method Not Allowed";
     case 408:
         return "Request Timeout";
+    case 421:
+        return "Misdirected Request";
     case 426:
         return "Upgrade Required";
     case 431:
@@ -99,7 +102,8 @@ void Gate::readHead(QTcpSocket* socket) {
     disconnect(socket, &QTcpSocket::disconnected, socket, nullptr);
     socket->setReadBufferSize(0);
     const auto head = ParseRequestHead(bytes.left(end + 4));
-    const GateVerdict verdict = head ? Judge(*head, IsPage) : GateVerdict{};
+    const GateVerdict verdict =
+        head ? Judge(*head, IsPage, QHostInfo::localHostName()) : GateVerdict{};
     switch (verdict.kind) {
     case GateVerdict::Page:
         onPage(socket);

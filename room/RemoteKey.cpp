@@ -3,6 +3,8 @@
 // The remote's key: made at random, compared in constant time, its address kept for the user alone.
 #include "room/RemoteKey.h"
 
+#include "room/UrlFileAtExit.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -10,6 +12,9 @@
 #include <QStandardPaths>
 
 #include <array>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace room {
 
@@ -29,27 +34,35 @@ bool SameKey(const QByteArray& given, const QByteArray& key) {
 }
 
 QString RemoteUrlPath() {
-    QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
     if (runtime.isEmpty())
-        runtime = QDir::tempPath();
+        return QDir::tempPath() + QStringLiteral("/zazezovovad-%1/daljinski.url").arg(getuid());
     return runtime + QStringLiteral("/zazezovovad/daljinski.url");
 }
 
 bool WriteRemoteUrl(const QString& url, const QString& path) {
     const QFileInfo info(path);
+    RemoveAtEndingSignal({});
     if (url.isEmpty())
         return !info.exists() || QFile::remove(path);
-    if (!QDir().mkpath(info.absolutePath()))
+    // The folder must be the user's own, not one another user made or linked to first
+    // (in a shared temporary folder): otherwise the key could be read or replaced.
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    struct stat status {};
+    if (!QDir().mkpath(info.absolutePath()) || lstat(folder.constData(), &status) != 0 ||
+        !S_ISDIR(status.st_mode) || status.st_uid != getuid() ||
+        chmod(folder.constData(), S_IRWXU) != 0)
         return false;
-    QFile::setPermissions(info.absolutePath(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QSaveFile file(path);
     // QSaveFile's new file takes its mode from here before a byte is written.
     if (!file.open(QIODevice::WriteOnly) ||
         !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         return false;
     file.write(url.toUtf8() + '\n');
-    return file.commit();
+    if (!file.commit())
+        return false;
+    RemoveAtEndingSignal(path);
+    return true;
 }
 
 } // namespace room

@@ -3,6 +3,7 @@
 // The head of an HTTP request as the server's gate reads it, and what the gate does with it.
 #include "room/RequestHead.h"
 
+#include <QHostAddress>
 #include <QList>
 #include <QUrl>
 
@@ -52,7 +53,22 @@ std::optional<RequestHead> ParseRequestHead(const QByteArray& bytes) {
     return head;
 }
 
-GateVerdict Judge(const RequestHead& head, bool (*isPage)(const QByteArray& path)) {
+bool IsOwnHost(const QByteArray& host, const QString& machineName) {
+    // The port is not the point: a site pointed at this computer is reached on our port.
+    const QUrl url(QStringLiteral("http://") + QString::fromLatin1(host));
+    if (!url.isValid() || !url.userInfo().isEmpty() || !url.path().isEmpty())
+        return false;
+    const QString name = url.host();
+    if (!QHostAddress(name).isNull() || name == QLatin1String("localhost"))
+        return true;
+    const QString own = machineName.toLower();
+    return !own.isEmpty() && (name == own || name == own + QLatin1String(".local"));
+}
+
+GateVerdict Judge(const RequestHead& head, bool (*isPage)(const QByteArray& path),
+                  const QString& machineName) {
+    if (head.fields.contains("host") && !IsOwnHost(head.Field("host"), machineName))
+        return {GateVerdict::Refuse, 421};
     const bool upgrade = head.Field("upgrade").compare("websocket", Qt::CaseInsensitive) == 0 &&
                          hasToken(head.Field("connection"), "upgrade");
     const bool socketPath = head.path == "/ws" || head.path == "/ws/daljinski";

@@ -31,9 +31,16 @@ struct GateVerdict {
     int status = 400;
 };
 
-// Pages and sockets are served at their own paths alone; an upgrade needs a WebSocket
-// key and an Origin whose host and port are the Host the request was sent to, so a page
-// of another site in the room's browsers cannot open a socket.
-GateVerdict Judge(const RequestHead& head, bool (*isPage)(const QByteArray& path));
+// Whether a request's Host names this computer as the room reaches it: an address
+// written out, "localhost", or the computer's own name (alone or with ".local"). A name
+// of another site that has been pointed at this computer (DNS rebinding) is none of these.
+bool IsOwnHost(const QByteArray& host, const QString& machineName);
+
+// Pages and sockets are served at their own paths alone and only to a request sent to
+// this computer's own Host (or one without a Host, as HTTP/1.0 may send); an upgrade
+// needs a WebSocket key and an Origin whose host and port are the Host the request was
+// sent to, so a page of another site in the room's browsers cannot open a socket.
+GateVerdict Judge(const RequestHead& head, bool (*isPage)(const QByteArray& path),
+                  const QString& machineName);
 
 } // namespace room

@@ -138,13 +138,13 @@ def too_many_clients():
             s = socket.create_connection(("127.0.0.1", PORT), timeout=DEADLINE)
             s.sendall(b"GET / HTTP/1.1\r\n")  # a head never finished
             held.append(s)
-        refused = status(raw(b"GET / HTTP/1.1\r\nHost: x\r\n\r\n")) == 503
+        refused = status(raw(b"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")) == 503
     finally:
         for s in held:
             s.close()
     deadline = time.monotonic() + DEADLINE
     while time.monotonic() < deadline:
-        if status(raw(b"GET / HTTP/1.1\r\nHost: x\r\n\r\n")) == 200:
+        if status(raw(b"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")) == 200:
             return refused
         time.sleep(0.1)
     return False
@@ -161,11 +161,17 @@ def oversized_head():
 def dot_dot_paths():
     paths = [b"/../etc/passwd", b"/..%2fetc%2fpasswd", b"/%2e%2e/etc/passwd", b"//etc/passwd",
              b"/daljinski/../../etc/passwd"]
-    return all(status(raw(b"GET " + p + b" HTTP/1.1\r\nHost: x\r\n\r\n")) == 404 for p in paths)
+    return all(status(raw(b"GET " + p + b" HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")) == 404 for p in paths)
 
 
 def other_method():
-    return status(raw(b"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\nab")) == 405
+    return status(raw(b"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\nab")) == 405
+
+
+def rebound_name():
+    """A site's name pointed at this computer (DNS rebinding) reaches neither page nor socket."""
+    page = raw(b"GET / HTTP/1.1\r\nHost: evil.example:%d\r\n\r\n" % PORT)
+    return status(page) == 421
 
 
 async def never_reads():
@@ -214,7 +220,7 @@ async def never_reads():
 
 HOSTILE = [wrong_origin, missing_origin, upgrade_off_its_path, no_key, wrong_key,
            move_before_key, audience_speaks, oversized_frame, flood, too_many_clients, garbage,
-           oversized_head, dot_dot_paths, other_method, never_reads]
+           oversized_head, dot_dot_paths, other_method, rebound_name, never_reads]
 
 
 async def hostile():

@@ -7,7 +7,8 @@
 #      of the user's alone; the pages come with their security headers;
 #   3. a table of hostile clients (room_clients.py hostile), each refused, the game unharmed;
 #   4. a whole game from the remote's socket while an audience socket records every byte:
-#      no term before the board shows it, and the board on the screen agrees.
+#      no term before the board shows it, and the board on the screen agrees; the
+#      remote's address file goes with the program when SIGTERM ends it.
 # Usage: room_show.sh PATH/TO/zazezovovad
 # shellcheck source=SCRIPTDIR/harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
@@ -101,4 +102,5 @@ red=255,0,0
 e2e_wait_pixels "$win" "$E2E_TIMEOUT" 106,50=$aqua 682,100=$red 354,318=$aqua
 e2e_keep_screenshot room_board >/dev/null
 e2e_stop_app >/dev/null
+[[ ! -e $url_file ]] || e2e_fail "the remote's address file outlived the program ended by SIGTERM"
 e2e_log "room show: off listens nowhere; hostile clients refused; a game from the remote"

@@ -5,11 +5,13 @@
 #include "room/RequestHead.h"
 #include "room/RoomSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,10 +39,19 @@ private slots:
                    (origin ? "Origin: " + QByteArray(origin) + "\r\n" : QByteArray()) + "\r\n";
         };
         using V = room::GateVerdict;
-        QTest::newRow("page") << QByteArray("GET / HTTP/1.1\r\nHost: a\r\n\r\n") << int(V::Page)
-                              << 200;
+        const auto page = [](const char* host) {
+            return "GET / HTTP/1.1\r\nHost: " + QByteArray(host) + "\r\n\r\n";
+        };
+        QTest::newRow("page") << page("10.0.0.5:8421") << int(V::Page) << 200;
         QTest::newRow("page with query")
-            << QByteArray("GET /?obs=1 HTTP/1.1\r\nHost: a\r\n\r\n") << int(V::Page) << 200;
+            << QByteArray("GET /?obs=1 HTTP/1.1\r\nHost: 10.0.0.5\r\n\r\n") << int(V::Page) << 200;
+        // A site's name pointed at this computer must not reach it (DNS rebinding).
+        for (const char* host :
+             {"[::1]:8421", "localhost:8421", "kviz-laptop", "Kviz-Laptop.local:8421"})
+            QTest::addRow("page at %s", host) << page(host) << int(V::Page) << 200;
+        for (const char* host : {"evil.example:8421", "10.0.0.5.evil.example",
+                                 "kviz-laptop.evil.example", "user@10.0.0.5", "", "localhost/x"})
+            QTest::addRow("page at '%s'", host) << page(host) << int(V::Refuse) << 421;
         QTest::newRow("remote page")
             << QByteArray("GET /daljinski HTTP/1.1\r\n\r\n") << int(V::Page) << 200;
         QTest::newRow("unknown path")
@@ -55,6 +66,12 @@ private slots:
         QTest::newRow("socket without origin") << socket("/ws", nullptr) << int(V::Refuse) << 403;
         QTest::newRow("socket from another site")
             << socket("/ws", "http://evil.example") << int(V::Refuse) << 403;
+        QTest::newRow("socket to a rebound name")
+            << QByteArray("GET /ws HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                          "Sec-WebSocket-Version: 13\r\nHost: evil.example:8421\r\n"
+                          "Origin: http://evil.example:8421\r\n\r\n")
+            << int(V::Refuse) << 421;
         QTest::newRow("another port")
             << socket("/ws", "http://10.0.0.5:80") << int(V::Refuse) << 403;
         QTest::newRow("upgrade at a page")
@@ -77,7 +94,8 @@ private slots:
         QCOMPARE(parsed.has_value(), kind >= 0);
         if (!parsed)
             return;
-        const room::GateVerdict verdict = room::Judge(*parsed, pagePath);
+        const room::GateVerdict verdict =
+            room::Judge(*parsed, pagePath, QStringLiteral("Kviz-Laptop"));
         QCOMPARE(int(verdict.kind), kind);
         QCOMPARE(verdict.status, status);
     }
@@ -106,6 +124,20 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("http://127.0.0.1:8421/daljinski#kljuc=ab\n"));
         QVERIFY(room::WriteRemoteUrl({}, path));
         QVERIFY(!QFile::exists(path));
+
+        // A folder someone put there as a link to another is refused, nothing written in it.
+        QVERIFY(QDir(dir.path()).mkdir("elsewhere"));
+        QVERIFY(QFile::link(dir.filePath("elsewhere"), dir.filePath("linked")));
+        QVERIFY(!room::WriteRemoteUrl("http://127.0.0.1:8421/daljinski#kljuc=ab",
+                                      dir.filePath("linked/daljinski.url")));
+        QVERIFY(QDir(dir.filePath("elsewhere")).isEmpty());
+
+        // Without a runtime folder, the temporary folder's one is the user's by name too.
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        QVERIFY(room::RemoteUrlPath().endsWith(
+            QStringLiteral("/zazezovovad-%1/daljinski.url").arg(getuid())));
+        qputenv("XDG_RUNTIME_DIR", runtime);
     }
 
     // The settings come back as saved; a missing or wrong value gives the default.
