@@ -15,28 +15,40 @@ const KVADRATI = [
     [112, 352, 25, "#ff0000"], [944, 256, 25, "#00ffff"], [904, 256, 25, "#ff0000"],
     [944, 352, 25, "#00ffff"], [904, 352, 25, "#ff0000"], [480, 472, 33, "#00ffff"],
     [528, 472, 33, "#ff0000"]];
+// The board as a phone held upright shows it: the same four columns around the final
+// cell, two a row, so that a term is read at twice the size the whole board would allow.
+const USPRAVNO = {
+    sirina: 520, visina: 745, celija: 255, konacno: 400, traka: [115, 720, 289], vreme: 672,
+    mesta: [
+        [0, 0], [0, 50], [0, 100], [0, 150], [265, 0], [265, 50], [265, 100], [265, 150],
+        [0, 470], [0, 520], [0, 570], [0, 620], [265, 470], [265, 520], [265, 570], [265, 620],
+        [0, 200], [265, 200], [0, 420], [265, 420], [60, 290]],
+    kvadrati: [[0, 252], [35, 252], [0, 388], [35, 388], [495, 252], [460, 252], [495, 388],
+               [460, 388], [218, 342], [269, 342]]};
+const POLOZENO = {
+    sirina: 1040, visina: 766, celija: 275, konacno: 353, traka: [376, 632, 289], vreme: 596,
+    mesta: MESTA, kvadrati: KVADRATI.map(([levo, gore]) => [levo, gore])};
 
 const obs = new URLSearchParams(location.search).get("obs") === "1";
 if (obs)
     document.documentElement.classList.add("obs");
 
 const tabla = document.getElementById("tabla");
-const celije = MESTA.map(([levo, gore], i) => {
+const celije = MESTA.map((_, i) => {
     const celija = document.createElement("div");
     celija.className = i === 20 ? "celija konacno" : "celija";
-    celija.style.left = levo + "px";
-    celija.style.top = gore + "px";
     celija.dataset.celija = String(i + 1);
     tabla.appendChild(celija);
     return celija;
 });
-for (const [levo, gore, velicina, boja] of KVADRATI) {
+const kvadrati = KVADRATI.map(([, , velicina, boja]) => {
     const kvadrat = document.createElement("div");
     kvadrat.className = "kvadrat";
-    Object.assign(kvadrat.style, {left: levo + "px", top: gore + "px", width: velicina + "px",
-                                  height: velicina + "px", background: boja});
+    Object.assign(kvadrat.style, {width: velicina + "px", height: velicina + "px",
+                                  background: boja});
     tabla.appendChild(kvadrat);
-}
+    return kvadrat;
+});
 const traka = document.createElement("div");
 traka.id = "traka";
 traka.appendChild(document.createElement("div"));
@@ -45,12 +57,29 @@ const vreme = document.createElement("div");
 vreme.id = "vreme";
 tabla.appendChild(vreme);
 
+const px = (broj) => broj + "px";
+
+// The layout for the screen's shape (a stream keeps the board's own), scaled to fit it.
 function razmeri() {
     const okvir = document.getElementById("okvir");
-    const s = Math.min(okvir.clientWidth / 1040, okvir.clientHeight / 766);
+    const uspravno = !obs && okvir.clientHeight > okvir.clientWidth * 1.2;
+    const izgled = uspravno ? USPRAVNO : POLOZENO;
+    document.documentElement.classList.toggle("uspravno", uspravno);
+    izgled.mesta.forEach(([levo, gore], i) => {
+        Object.assign(celije[i].style, {left: px(levo), top: px(gore),
+            width: px(i === 20 ? izgled.konacno : izgled.celija)});
+    });
+    izgled.kvadrati.forEach(([levo, gore], i) => {
+        Object.assign(kvadrati[i].style, {left: px(levo), top: px(gore)});
+    });
+    const [levo, gore, sirina] = izgled.traka;
+    Object.assign(traka.style, {left: px(levo), top: px(gore), width: px(sirina)});
+    Object.assign(vreme.style, {left: px(levo), top: px(izgled.vreme), width: px(sirina)});
+    Object.assign(tabla.style, {width: px(izgled.sirina), height: px(izgled.visina)});
+    const s = Math.min(okvir.clientWidth / izgled.sirina, okvir.clientHeight / izgled.visina);
     tabla.style.transform = "scale(" + s + ")";
-    tabla.style.left = (okvir.clientWidth - 1040 * s) / 2 + "px";
-    tabla.style.top = (okvir.clientHeight - 766 * s) / 2 + "px";
+    tabla.style.left = (okvir.clientWidth - izgled.sirina * s) / 2 + "px";
+    tabla.style.top = (okvir.clientHeight - izgled.visina * s) / 2 + "px";
 }
 window.addEventListener("resize", razmeri);
 razmeri();
@@ -72,6 +101,7 @@ function prikazi(stanje) {
     document.body.dataset.faza = stanje.faza;
 }
 
+// The room sees the connection's state only while it is broken.
 povezi("/ws", () => {}, prikazi, (tekst) => {
-    document.getElementById("stanje").textContent = tekst;
+    document.getElementById("stanje").textContent = tekst === "povezano" ? "" : tekst;
 });

@@ -2,9 +2,12 @@
 # SPDX-FileCopyrightText: The Zazezovovad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The room's pages in headless Chromium, on 127.0.0.1 alone:
-#   1. after each move of a game played from the remote, the audience's page shows each of
-#      the 21 cells in the colour the board's screen shows it, with the board's text (its
-#      placeholder while unopened, its term once shown);
+#   1. one audience's page, followed live: after each move of the game tests' move table,
+#      played from the remote, it shows each of the 21 cells in the colour the board's
+#      screen shows it, with the board's text (its placeholder while unopened, its term once
+#      shown); at 360 x 640 the whole board is on the screen; when the program ends it says
+#      so, and follows the program started again by itself; the remote's page, reloaded,
+#      still plays (room_page.py);
 #   2. the OBS page (?obs=1) is transparent outside the board;
 #   3. the remote's page at 360 x 640, as a phone shows it: every control on the screen.
 # Usage: room_browser.sh PATH/TO/zazezovovad
@@ -12,7 +15,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 program=${1:?usage: $0 PATH/TO/zazezovovad}
-clients="$(dirname "${BASH_SOURCE[0]}")/room_clients.py"
+pages="$(dirname "${BASH_SOURCE[0]}")/room_page.py"
+moves_header="$(dirname "${BASH_SOURCE[0]}")/../widget/BoardMoves.h"
 browser=$(command -v chromium-headless-shell || command -v chromium || true)
 [[ -n $browser ]] || e2e_fail "no headless Chromium (chromium-headless-shell)"
 
@@ -55,52 +59,42 @@ until [[ -s $url_file ]]; do
     e2e_poll_pause
 done
 audience="http://127.0.0.1:$port/"
-placeholders=(A1 A2 A3 A4 B1 B2 B3 B4 C4 C3 C2 C1 D4 D3 D2 D1 A B C D "")
 
-# differences STEP : the cells in which the audience's page, as Chromium shows it now,
-# differs from the board's screen in colour or text; nothing when all 21 agree.
-differences() {
-    local step=$1 shot="$E2E_ARTIFACT_DIR/audience-$1.png" board="$E2E_TMP/board.png" dom
-    browse 1040x766 "$audience" "$shot"
-    dom=$(browse 1040x766 "$audience" /dev/null --dump-dom)
-    printf '%s\n' "$dom" >"$E2E_ARTIFACT_DIR/audience-$step.html"
-    e2e_screenshot "$board"
-    local ox oy
-    read -r ox oy < <(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {print x, $NF}')
-    local n left top x y page_rgb board_rgb text want
-    rgb() { $E2E_CONVERT "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
-    for n in $(seq 1 21); do
-        read -r left top _ <<<"${E2E_CELLS[$((n - 1))]}"
-        x=$((left + 10)) y=$((top + 22))
-        page_rgb=$(rgb "$shot" "$x" "$y")
-        board_rgb=$(rgb "$board" $((x + ox)) $((y + oy)))
-        [[ $page_rgb == "$board_rgb" ]] || echo "cell $n is $page_rgb on the page, $board_rgb on the board"
-        text=$(sed -n "s|.*data-celija=\"$n\"[^>]*>\([^<]*\)<.*|\1|p" <<<"$dom")
-        want=${terms[$((n - 1))]}
-        [[ $board_rgb == 192,192,192 ]] && want=${placeholders[$((n - 1))]}
-        [[ $text == "$want" ]] || echo "cell $n shows '$text' on the page, not '$want'"
-    done
-}
-
-# compare STEP : waits until the audience's page agrees with the board in all 21 cells.
-compare() {
-    local deadline wrong
-    deadline=$(e2e_deadline)
-    until wrong=$(differences "$1") && [[ -z $wrong ]]; do
-        e2e_before "$deadline" || e2e_fail "$1: $(head -n 3 <<<"$wrong")"
-        e2e_poll_pause
-    done
-    e2e_log "$1: the audience's page agrees with the board in all 21 cells"
-}
-
-compare start
-moves=('{"izaberi":"1"}' '{"start":true}' '{"potez":"A1"}' '{"potez":"PA"}' '{"potez":"D4"}'
-    '{"potez":"CB"}' '{"potez":"C1"}' '{"potez":"PK"}')
-for move in "${moves[@]}"; do
-    /usr/bin/python3 "$clients" move "$port" "$url_file" "$move" || e2e_fail "the remote could not play $move"
+# One Chromium for the whole run, its pages followed live over its DevTools socket; the
+# browser itself rather than Debian's wrapper script, so that stopping it stops it.
+profile=$(mktemp -d "$E2E_TMP/chromium-live.XXXXXX")
+live_browser=$browser
+[[ -x /usr/lib/chromium/chromium-headless-shell ]] && live_browser=/usr/lib/chromium/chromium-headless-shell
+"$live_browser" --headless --no-sandbox --disable-gpu --no-first-run \
+    --disable-background-networking --disable-component-update --disable-sync \
+    --user-data-dir="$profile" --remote-debugging-port=0 --hide-scrollbars about:blank \
+    >>"$E2E_ARTIFACT_DIR/chromium.log" 2>&1 &
+E2E_OTHER_PIDS="$E2E_OTHER_PIDS $!"
+deadline=$(e2e_deadline)
+until [[ -s $profile/DevToolsActivePort ]]; do
+    e2e_before "$deadline" || e2e_fail "Chromium did not open its DevTools socket"
     e2e_poll_pause
-    compare "$(tr -dc 'a-zA-Z0-9' <<<"$move")"
 done
+# page STEP : one step of room_page.py on the live pages (see there).
+page() {
+    /usr/bin/python3 "$pages" "$1" "$profile" "$port" "$url_file" "$win" "$E2E_ARTIFACT_DIR" \
+        "$moves_header" >&2 || e2e_fail "the live pages' step '$1' failed"
+}
+page table
+page phone
+# A program ended and started again at the same address: the page, never reloaded,
+# says so and then follows the new one by itself.
+e2e_stop_app >/dev/null
+page dropped
+e2e_start_app "$program"
+win=$(e2e_wait_window Zazezovovad)
+deadline=$(e2e_deadline)
+until [[ -s $url_file ]]; do
+    e2e_before "$deadline" || e2e_fail "no remote's address after the new start"
+    e2e_poll_pause
+done
+page rejoin
+page remote
 
 # 2. The OBS page: transparent where the board has no cell, opaque in its final cell
 # (the board scaled into a 16:9 frame: 0.94 at 1280 x 720, 151 pixels from the left).
