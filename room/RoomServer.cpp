@@ -64,14 +64,19 @@ struct RoomServer::Private {
     // Each state is whole, so a reader whose queue is full misses the states in between
     // and gets the latest once its queue has room; one that stays behind is closed.
     void send(QWebSocket* socket, const QByteArray& text) {
-        RoomPeer* peer = peerOf(socket);
-        if (!peer)
-            return;
+        if (RoomPeer* peer = peerOf(socket))
+            send(*peer, QString::fromUtf8(text));
+    }
+    void send(RoomPeer& peer, const QString& text) {
+        QWebSocket* socket = peer.socket;
         if (socket->bytesToWrite() <= MaxQueuedBytes) {
-            socket->sendTextMessage(QString::fromUtf8(text));
+            socket->sendTextMessage(text);
+            // Out to the network now, not when the loop next asks each socket: the room
+            // should have the move before the board's own paint is done.
+            socket->flush();
             return;
         }
-        if (std::exchange(peer->behind, true))
+        if (std::exchange(peer.behind, true))
             return;
         QTimer::singleShot(SlowReaderSeconds * 1000, socket, [this, socket] {
             if (RoomPeer* slow = peerOf(socket); slow && slow->behind)
@@ -93,19 +98,19 @@ struct RoomServer::Private {
     void tellAudience() {
         if (server.Viewers() == 0)
             return;
-        const QByteArray text = AudienceJson(watch.Audience());
-        for (const RoomPeer& peer : peers)
+        const QString text = QString::fromUtf8(AudienceJson(watch.Audience()));
+        for (RoomPeer& peer : peers)
             if (peer.socket && !peer.remote)
-                send(peer.socket, text);
+                send(peer, text);
     }
 
     void tellRemotes() {
         if (server.Remotes() == 0)
             return;
-        const QByteArray text = RemoteJson(watch.Board(), numbers);
-        for (const RoomPeer& peer : peers)
+        const QString text = QString::fromUtf8(RemoteJson(watch.Board(), numbers));
+        for (RoomPeer& peer : peers)
             if (peer.socket && peer.keyed)
-                send(peer.socket, text);
+                send(peer, text);
     }
 
     void accept(QWebSocket* socket) {
