@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QInputDevice>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QInputDevice::primaryKeyboard(); // made here: the keys are made on another thread
     std::vector<std::unique_ptr<BenchFolder>> folders;
     for (int size : folderSizes)
         folders.push_back(std::make_unique<BenchFolder>(size));

@@ -27,6 +27,11 @@ int AssociationList::RowOf(const QString& diskName) const {
 }
 
 AssociationList::Change AssociationList::Preview(const QString& diskName, bool present) const {
+    // A folder read in the list's order adds each entry after the last: one comparison.
+    AssociationEntry probe;
+    probe.diskName = diskName;
+    if (present && (entries_.empty() || ListedBefore(entries_.back(), probe)))
+        return {Change::Added, static_cast<int>(entries_.size())};
     const auto place = placeOf(entries_, diskName);
     const int row = static_cast<int>(place - entries_.begin());
     const bool listed = place != entries_.end() && place->diskName == diskName;

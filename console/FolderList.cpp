@@ -3,12 +3,14 @@
 // The console's list of the working directory's associations, kept live as the folder changes.
 #include "console/FolderList.h"
 
+#include "companion/FolderListing.h"
 #include "console/ConsoleFonts.h"
 #include "console/FolderWatch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 
@@ -86,14 +88,12 @@ void FolderList::rereadFolder() {
     clearSpans();
     pending_.clear();
     pendingOrder_.clear();
-    std::vector<AssociationEntry> names;
-    for (const QString& name : AssociationNames()) {
-        if (IsAssociationName(name))
-            names.emplace_back().diskName = name;
-    }
-    std::sort(names.begin(), names.end(), ListedBefore);
-    for (const AssociationEntry& entry : names)
-        fileChanged(entry.diskName);
+    std::vector<std::string> names = companion::ListedNames();
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return companion::ListedBefore(a, b);
+    });
+    for (const std::string& name : names)
+        fileChanged(QFile::decodeName(QByteArray::fromStdString(name)));
 }
 
 void FolderList::fileChanged(const QString& name) {
