@@ -12,6 +12,7 @@
 #include "platform/QtBridge.h"
 #include "store/AssociationReader.h"
 #include "store/AssociationWriter.h"
+#include "store/FileAccess.h"
 #include "store/RecordNames.h"
 
 #include <QDialogButtonBox>
@@ -24,7 +25,10 @@
 
 #include <algorithm>
 #include <array>
+#include <fcntl.h>
 #include <numeric>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace console {
 
@@ -129,6 +133,7 @@ void AssociationEditor::layOut() {
 
 void AssociationEditor::load() {
     const QString number = ToQString(number_);
+    opened_ = fileNow();
     new_ = !NumberTaken(number_);
     setWindowTitle(new_ ? QStringLiteral("Asocijacija %1 (nova)").arg(number)
                         : QStringLiteral("Asocijacija %1").arg(number));
@@ -177,12 +182,51 @@ bool AssociationEditor::confirmOdd(const QStringList& empty, const QStringList& 
     return box.clickedButton() == anyway;
 }
 
+// The file's bytes now (an association file is small), or none when no regular file can
+// be read there: what is not a file the store's save refuses anyway, and says why.
+std::optional<std::string> AssociationEditor::fileNow() const {
+    const std::string name = store::DiskName(FileNameOfNumber(number_));
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    struct stat st {};
+    const bool read =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && store::ReadFrom(fd, bytes, 1024 * 1024);
+    ::close(fd);
+    return read ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+}
+
+// True when the quiz master chooses to replace what another program put there.
+bool AssociationEditor::confirmReplace() {
+    const QString fileName = ToQString(FileNameOfNumber(number_));
+    QMessageBox box(
+        QMessageBox::Warning, windowTitle(),
+        opened_
+            ? QStringLiteral("Datoteku %1 je u medjuvremenu promenio drugi program.").arg(fileName)
+            : QStringLiteral("Datoteku %1 je u medjuvremenu napravio drugi program.").arg(fileName),
+        QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("changed meanwhile"));
+    box.setInformativeText(QStringLiteral("Zameniti je ovim pojmovima?"));
+    QPushButton* replace = box.addButton(QStringLiteral("Zameni"), QMessageBox::AcceptRole);
+    replace->setObjectName(QStringLiteral("replace"));
+    QPushButton* back = box.addButton(QStringLiteral("Nazad"), QMessageBox::RejectRole);
+    back->setObjectName(QStringLiteral("go back"));
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
 bool AssociationEditor::Save() {
     if (!problem_.isEmpty())
         return false;
     const QStringList empty = namesWhere(companion::Unfinished::Blank);
     const QStringList named = namesWhere(companion::Unfinished::BoxName);
     if ((!empty.isEmpty() || !named.isEmpty()) && !confirmOdd(empty, named))
+        return false;
+    // Another program's work is not replaced unseen.
+    if (fileNow() != opened_ && !confirmReplace())
         return false;
     AssociationTexts terms;
     for (std::size_t k = 0; k < terms.size(); ++k)

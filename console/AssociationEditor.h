@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +30,9 @@ namespace console {
 // there but cannot be read is named with the reason and cannot be saved over from here.
 // Saving asks first when a box is empty or holds just its own name, writes through the
 // store's safe save as the game's editor would, and on success closes the dialog
-// (accepted); a failure is told and leaves the file and the boxes as they were.
+// (accepted); a failure is told and leaves the file and the boxes as they were. A file
+// that another program made or changed since the editor opened is not replaced without
+// asking.
 class AssociationEditor : public QDialog {
 public:
     explicit AssociationEditor(const AnsiString& number, QWidget* parent = nullptr);
@@ -47,10 +51,14 @@ private:
     void load();
     QStringList namesWhere(companion::Unfinished kind) const;
     bool confirmOdd(const QStringList& empty, const QStringList& named);
+    bool confirmReplace();
+
+    std::optional<std::string> fileNow() const;
 
     AnsiString number_;
     QString problem_;
     bool new_ = false;
+    std::optional<std::string> opened_; // the file when the editor opened
     std::array<QLineEdit*, 21> boxes_{};
     QLabel* problemLabel_ = nullptr;
     QPushButton* save_ = nullptr;

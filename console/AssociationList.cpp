@@ -26,23 +26,33 @@ int AssociationList::RowOf(const QString& diskName) const {
                : -1;
 }
 
-AssociationList::Change AssociationList::Refresh(const QString& diskName) {
-    std::optional<AssociationEntry> entry = ReadEntry(diskName);
+AssociationList::Change AssociationList::Preview(const QString& diskName, bool present) const {
+    // A folder read in the list's order adds each entry after the last: one comparison.
+    AssociationEntry probe;
+    probe.diskName = diskName;
+    if (present && (entries_.empty() || ListedBefore(entries_.back(), probe)))
+        return {Change::Added, static_cast<int>(entries_.size())};
     const auto place = placeOf(entries_, diskName);
     const int row = static_cast<int>(place - entries_.begin());
     const bool listed = place != entries_.end() && place->diskName == diskName;
-    if (!entry) {
-        if (!listed)
-            return {};
+    if (!present)
+        return listed ? Change{Change::Removed, row} : Change{};
+    return {listed ? Change::Changed : Change::Added, row};
+}
+
+AssociationList::Change AssociationList::Put(const QString& diskName,
+                                             std::optional<AssociationEntry> entry) {
+    const Change change = Preview(diskName, entry.has_value());
+    if (change.kind == Change::None)
+        return change;
+    const auto place = entries_.begin() + change.row;
+    if (change.kind == Change::Removed)
         entries_.erase(place);
-        return {Change::Removed, row};
-    }
-    if (listed) {
-        entries_[static_cast<std::size_t>(row)] = std::move(*entry);
-        return {Change::Changed, row};
-    }
-    entries_.insert(place, std::move(*entry));
-    return {Change::Added, row};
+    else if (change.kind == Change::Changed)
+        *place = std::move(*entry);
+    else
+        entries_.insert(place, std::move(*entry));
+    return change;
 }
 
 } // namespace console

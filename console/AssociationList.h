@@ -21,7 +21,11 @@ public:
     };
 
     // Reads the named file afresh: adds it, updates it, or removes it when it is gone.
-    Change Refresh(const QString& diskName);
+    Change Refresh(const QString& diskName) { return Put(diskName, ReadEntry(diskName)); }
+    // What Put would change, before it does (a view is told of a change before it).
+    Change Preview(const QString& diskName, bool present) const;
+    // Puts the file's entry read before in its place, or takes its row away when none.
+    Change Put(const QString& diskName, std::optional<AssociationEntry> entry);
     void Clear() { entries_.clear(); }
 
     const std::vector<AssociationEntry>& Entries() const { return entries_; }

@@ -212,16 +212,16 @@ void Console::makeControls() {
     list_ = new FolderList([this] { watch_.RereadChosen(); });
     list_->SetChosen(watch_.Board().chosenFile);
     list_->installEventFilter(this);
-    connect(list_, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { choose(item); });
+    connect(list_, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { choose(list_->EntryAt(index.row())); });
     // Beside the list, the buttons that prepare the set: edit, new, duplicate,
     // renumber, to the trash; the list follows what they do to the folder by itself.
     auto* setButtons = new SetButtons([this]() -> std::optional<AnsiString> {
-        const AssociationEntry* entry = list_->EntryOf(list_->currentItem());
+        const AssociationEntry* entry = list_->CurrentEntry();
         return entry ? entry->numberText : std::nullopt;
     });
     setButtons->setObjectName(QStringLiteral("set buttons"));
-    connect(list_, &QTreeWidget::currentItemChanged, setButtons,
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, setButtons,
             [setButtons] { setButtons->ChosenChanged(); });
     // Below the list, in one row: the set's own buttons and its transfer to and from files.
     auto* tools = new QHBoxLayout;
@@ -452,7 +452,7 @@ void Console::giveListRoom() {
     layout()->activate();
     QWidget* listSide = list_->parentWidget();
     const int tools = listSide->height() - list_->height();
-    const int wanted = list_->header()->sizeHint().height() + 2 * list_->frameWidth() +
+    const int wanted = list_->horizontalHeader()->sizeHint().height() + 2 * list_->frameWidth() +
                        rows * (list_->fontMetrics().height() + 4) + tools;
     const int total = splitter_->height() - splitter_->handleWidth();
     splitter_->setSizes({std::max(0, total - wanted), wanted});
@@ -522,7 +522,7 @@ bool Console::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             typedNumber_.isEmpty()) {
-            choose(list_->currentItem());
+            choose(list_->CurrentEntry());
             return true;
         }
         return pressBoardKey(key) || typeMove(key);
@@ -649,9 +649,8 @@ void Console::showHelp() {
     help_->raise();
 }
 
-void Console::choose(QTreeWidgetItem* item) {
-    if (const AssociationEntry* entry = list_->EntryOf(item);
-        entry && entry->numberText && mayBreakOffGame())
+void Console::choose(const AssociationEntry* entry) {
+    if (entry && entry->numberText && mayBreakOffGame())
         ChooseAssociation(*entry->numberText);
 }
 

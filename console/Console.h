@@ -25,7 +25,6 @@ class QMessageBox;
 class QPushButton;
 class QSplitter;
 class QSlider;
-class QTreeWidgetItem;
 class QVBoxLayout;
 
 namespace room {
@@ -89,7 +88,7 @@ private:
     void showScore();
     void buildSound(QVBoxLayout* clock);
     void showSound();
-    void choose(QTreeWidgetItem* item);
+    void choose(const AssociationEntry* entry);
     bool toggleKey(QObject* target, const QKeyEvent* event);
     bool pressBoardKey(const QKeyEvent* event);
     void runBoardCommand(Word key, TShiftState shift = 0);

@@ -3,10 +3,12 @@
 // The console's screen, place and size, remembered from one run to the next.
 #include "console/ConsolePlace.h"
 
+#include "store/UserFiles.h"
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -19,11 +21,14 @@ const QString splitterKey = QStringLiteral("console/razdelnik");
 } // namespace
 
 QString PlaceFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+    return QFile::decodeName(store::UserConfigHome().c_str()) +
            QStringLiteral("/zazezovovad/konzola.ini");
 }
 
 std::optional<Place> LoadPlace(const QString& path) {
+    // Only a regular file is read: a FIFO there would block, a device never end.
+    if (!store::RegularOrAbsent(QFile::encodeName(path).toStdString()))
+        return std::nullopt;
     const QSettings settings(path, QSettings::IniFormat);
     Place place;
     place.screen = settings.value(screenKey).toString();
@@ -36,6 +41,8 @@ std::optional<Place> LoadPlace(const QString& path) {
 }
 
 QString SavePlace(const QString& path, const Place& place) {
+    if (!store::RegularOrAbsent(QFile::encodeName(path).toStdString()))
+        return QStringLiteral("nije obican fajl: ") + path;
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(screenKey, place.screen);
     settings.setValue(geometryKey, place.geometry);

@@ -9,7 +9,16 @@
 
 namespace console {
 
+namespace {
+
+// How often a journal that could not take a game is tried again.
+constexpr int journalRetryMs = 2000;
+
+} // namespace
+
 EveningKeeper::EveningKeeper(watch::GameWatch& watch, Journal& journal) : journal_(journal) {
+    retry_.setInterval(journalRetryMs);
+    connect(&retry_, &QTimer::timeout, this, [this] { retry(); });
     connect(&watch, &watch::GameWatch::gameEnded, this, [this](const watch::GameRecord& game) {
         score_.Count(game);
         append(game);
@@ -21,8 +30,23 @@ EveningKeeper::EveningKeeper(watch::GameWatch& watch, Journal& journal) : journa
 }
 
 void EveningKeeper::append(const watch::GameRecord& game) {
-    problem_ = journal_.Append(game);
+    report(journal_.Append(game));
+}
+
+void EveningKeeper::report(const QString& problem) {
+    problem_ = problem;
+    if (journal_.KeptLines() > 0)
+        retry_.start();
+    else
+        retry_.stop();
     changed();
+}
+
+// Told only once the journal has taken what it kept, or fails otherwise than before.
+void EveningKeeper::retry() {
+    const QString problem = journal_.WriteKept();
+    if (problem != problem_ || journal_.KeptLines() == 0)
+        report(problem);
 }
 
 int EveningKeeper::EarlierGames() const {
@@ -36,14 +60,12 @@ void EveningKeeper::ContinueEvening() {
 }
 
 void EveningKeeper::LeaveEarlierEvening() {
-    problem_ = journal_.StartNewEvening(journal_.GamesAppended());
-    changed();
+    report(journal_.StartNewEvening(journal_.GamesAppended()));
 }
 
 void EveningKeeper::StartNewEvening() {
     score_.Reset();
-    problem_ = journal_.StartNewEvening();
-    changed();
+    report(journal_.StartNewEvening());
 }
 
 void EveningKeeper::changed() {

@@ -7,6 +7,7 @@
 #include "console/Journal.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 
@@ -18,13 +19,16 @@ namespace console {
 
 // Listens to the game watch: a game that ends is counted in the evening's score and
 // appended to the journal, and so is an award after its end (as a correction), as long
-// as the game still counts. Follows from its construction until its destruction.
+// as the game still counts. Follows from its construction until its destruction. A game
+// the journal could not take is kept and written as soon as the journal takes it again,
+// tried every few seconds until then.
 class EveningKeeper : public QObject {
 public:
     EveningKeeper(watch::GameWatch& watch, Journal& journal);
 
     const EveningScore& Score() const { return score_; }
-    // Why the journal could not be written the last time, empty when it could.
+    // Why the journal could not be written, as long as lines wait to be written; empty
+    // when all is in it.
     const QString& Problem() const { return problem_; }
 
     // The games of an evening the journal holds from before this run: the quiz master
@@ -42,11 +46,14 @@ public:
 
 private:
     void append(const watch::GameRecord& game);
+    void report(const QString& problem);
+    void retry();
     void changed();
 
     Journal& journal_;
     EveningScore score_;
     QString problem_;
+    QTimer retry_; // runs while the journal keeps lines it could not write
 };
 
 } // namespace console

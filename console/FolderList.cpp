@@ -3,11 +3,14 @@
 // The console's list of the working directory's associations, kept live as the folder changes.
 #include "console/FolderList.h"
 
-#include "board/Cells.h"
+#include "companion/FolderListing.h"
 #include "console/ConsoleFonts.h"
 #include "console/FolderWatch.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 
@@ -15,23 +18,41 @@
 
 namespace console {
 
+namespace {
+
+// How long one piece of reading may keep the program from a key: two pieces, the one
+// under way and the next, fit in a frame at 60 Hz.
+constexpr qint64 readingPieceMs = 8;
+
+} // namespace
+
 FolderList::FolderList(std::function<void()> chosenChanged)
     : chosenChanged_(std::move(chosenChanged)) {
     setObjectName(QStringLiteral("associations"));
     setAccessibleName(QStringLiteral("Asocijacije"));
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
-    setHeaderLabels({QStringLiteral("Broj"), QStringLiteral("Konacno resenje"), QStringLiteral("A"),
-                     QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                     QStringLiteral("Napomena")});
+    setModel(&model_);
+    // A list of whole rows: one row highlighted, no grid, Tab leaves the list.
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Whole terms, never cut: a list wider than its box scrolls.
     // Columns grow as wide rows come (see widenColumnsFor); measuring them all again at
     // each change would cost the whole list's text.
-    header()->setSectionResizeMode(QHeaderView::Interactive);
-    header()->setStretchLastSection(true);
-    for (int c = 0; c < columnCount(); ++c)
-        resizeColumnToContents(c);
+    QHeaderView* heading = horizontalHeader();
+    heading->setSectionResizeMode(QHeaderView::Interactive);
+    heading->setStretchLastSection(true);
+    heading->setHighlightSections(false);
+    const QFontMetrics headerMetrics(heading->font());
+    for (int c = 0; c < FolderModel::ColumnCount; ++c)
+        heading->resizeSection(
+            c, headerMetrics.horizontalAdvance(model_.headerData(c, Qt::Horizontal).toString()) +
+                   3 * fontMetrics().averageCharWidth());
     setMinimumHeight(fontMetrics().height() * 4);
     readPending_.setSingleShot(true);
     readPending_.setInterval(0);
@@ -40,7 +61,17 @@ FolderList::FolderList(std::function<void()> chosenChanged)
 
 FolderList::~FolderList() = default;
 
-// After the console is first drawn: its files a few at a time, so that the console
+// Rows as high as a line of the list's font, as a tree's rows are.
+void FolderList::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        const int height = QFontMetrics(PixelFont(ListPixels)).height() + 4;
+        verticalHeader()->setMinimumSectionSize(height);
+        verticalHeader()->setDefaultSectionSize(height);
+    }
+    QTableView::changeEvent(event);
+}
+
+// After the console is first drawn: its files a piece at a time, so that the console
 // shows at once and stays live in a folder of any size.
 void FolderList::Follow() {
     if (watch_)
@@ -51,13 +82,18 @@ void FolderList::Follow() {
     QTimer::singleShot(0, this, [this] { rereadFolder(); });
 }
 
+// The whole folder again, in the list's order, so that each row read comes at the end.
 void FolderList::rereadFolder() {
-    folder_.Clear();
-    clear();
+    model_.Clear();
+    clearSpans();
     pending_.clear();
     pendingOrder_.clear();
-    for (const QString& name : AssociationNames())
-        fileChanged(name);
+    std::vector<std::string> names = companion::ListedNames();
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return companion::ListedBefore(a, b);
+    });
+    for (const std::string& name : names)
+        fileChanged(QFile::decodeName(QByteArray::fromStdString(name)));
 }
 
 void FolderList::fileChanged(const QString& name) {
@@ -69,89 +105,64 @@ void FolderList::fileChanged(const QString& name) {
         readPending_.start();
 }
 
+// Files for a few milliseconds, then their rows all at once.
 void FolderList::readSomePending() {
-    constexpr int filesAtOnce = 64;
-    for (int i = 0; i < filesAtOnce && !pendingOrder_.empty(); ++i) {
-        const QString name = pendingOrder_.front();
+    QElapsedTimer piece;
+    piece.start();
+    std::vector<std::pair<QString, std::optional<AssociationEntry>>> read;
+    while (!pendingOrder_.empty() && (read.empty() || piece.elapsed() < readingPieceMs)) {
+        QString name = std::move(pendingOrder_.front());
         pendingOrder_.pop_front();
         pending_.remove(name);
-        showChange(name, folder_.Refresh(name));
+        std::optional<AssociationEntry> entry = ReadEntry(name);
+        read.emplace_back(std::move(name), std::move(entry));
     }
+    std::vector<QString> names;
+    names.reserve(read.size());
+    for (const auto& file : read)
+        names.push_back(file.first);
+    const std::vector<AssociationList::Change> changes = model_.Put(std::move(read));
+    const QString& chosen = model_.Chosen();
+    bool chosenShown = false;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        if (names[i] == chosen && changes[i].kind != AssociationList::Change::None) {
+            chosenChanged_();
+            chosenShown = chosenShown || changes[i].kind == AssociationList::Change::Added;
+        }
+    }
+    showChanges(changes);
+    if (chosenShown)
+        highlightChosen();
     if (!pendingOrder_.empty())
         readPending_.start();
 }
 
-// One row of the list after a change of its file.
-void FolderList::showChange(const QString& name, AssociationList::Change change) {
-    if (name == chosen_ && change.kind != AssociationList::Change::None)
-        chosenChanged_();
-    switch (change.kind) {
-    case AssociationList::Change::None:
-        return;
-    case AssociationList::Change::Removed:
-        delete takeTopLevelItem(change.row);
-        return;
-    case AssociationList::Change::Added:
-        showRow(change.row, true);
-        if (name == chosen_)
-            highlightChosen();
-        return;
-    case AssociationList::Change::Changed:
-        showRow(change.row, false);
-        return;
+// An unreadable file's reason takes its whole row; each column widens for its new terms.
+void FolderList::showChanges(const std::vector<AssociationList::Change>& changes) {
+    for (const AssociationList::Change& change : changes) {
+        if (change.kind != AssociationList::Change::Added &&
+            change.kind != AssociationList::Change::Changed)
+            continue;
+        const bool spanned = columnSpan(change.row, 0) > 1;
+        if (model_.Unreadable(change.row) != spanned)
+            setSpan(change.row, 0, 1, spanned ? 1 : FolderModel::ColumnCount);
+        widenColumnsFor(change.row);
     }
-}
-
-// A new row is made whole before it joins the list; a changed one is filled in place,
-// as taking it out and putting it back would make the view lay out every row again.
-void FolderList::showRow(int row, bool added) {
-    const AssociationEntry& entry = folder_.Entries()[std::size_t(row)];
-    QTreeWidgetItem* item = added ? new QTreeWidgetItem : topLevelItem(row);
-    const QString number = entry.number.isEmpty() ? QStringLiteral("(bez broja)") : entry.number;
-    const bool readable = entry.content.problem.isEmpty();
-    for (int c = 0; c < columnCount(); ++c) {
-        item->setText(c, QString());
-        item->setToolTip(c, QString());
-    }
-    if (readable) {
-        item->setText(0, number);
-        item->setText(1, entry.content.terms[FinalCell]);
-        for (int c = 0; c < 4; ++c)
-            item->setText(2 + c, entry.content.terms[Columns[c].columnCell]);
-        item->setText(6, entry.note);
-        item->setData(0, Qt::ForegroundRole, QVariant());
-        // A term cut short in its column is there whole in its tooltip.
-        for (int c = 1; c < columnCount(); ++c)
-            item->setToolTip(c, item->text(c));
-    } else {
-        // The reason takes the whole row, next to the number.
-        item->setText(0, number + QStringLiteral("    ne moze se procitati: ") +
-                             entry.content.problem);
-        item->setForeground(0, QColor(160, 0, 0));
-    }
-    const QFont font = PixelFont(ListPixels, entry.diskName == chosen_);
-    for (int c = 0; c < columnCount(); ++c)
-        item->setFont(c, font);
-    if (added)
-        insertTopLevelItem(row, item);
-    item->setFirstColumnSpanned(!readable);
-    widenColumnsFor(item);
 }
 
 // Each column as wide as its widest term so far, up to fourteen letters: a longer term is
 // cut short with an ellipsis, whole in its tooltip, so that every column stays on a
 // small laptop's screen.
-void FolderList::widenColumnsFor(const QTreeWidgetItem* item) {
-    if (item->isFirstColumnSpanned())
+void FolderList::widenColumnsFor(int row) {
+    if (model_.Unreadable(row))
         return;
-    const QFontMetrics metrics(item->font(0));
-    QHeaderView* heading = header();
-    const QFontMetrics headerMetrics(heading->font());
-    for (int c = 0; c + 1 < columnCount(); ++c) {
-        const int widest = 14 * metrics.averageCharWidth();
-        const int wanted = std::max(std::min(widest, metrics.horizontalAdvance(item->text(c))),
-                                    headerMetrics.horizontalAdvance(headerItem()->text(c))) +
-                           3 * metrics.averageCharWidth();
+    const QFontMetrics metrics(PixelFont(ListPixels, true));
+    QHeaderView* heading = horizontalHeader();
+    const int widest = 14 * metrics.averageCharWidth();
+    for (int c = 0; c + 1 < FolderModel::ColumnCount; ++c) {
+        const QString text = model_.index(row, c).data().toString();
+        const int wanted =
+            std::min(widest, metrics.horizontalAdvance(text)) + 3 * metrics.averageCharWidth();
         if (wanted > heading->sectionSize(c))
             heading->resizeSection(c, wanted);
     }
@@ -160,26 +171,15 @@ void FolderList::widenColumnsFor(const QTreeWidgetItem* item) {
 // The chosen association's row in bold and highlighted, the one chosen before no longer
 // in bold: the highlight, on which the set's tools act, follows every choice.
 void FolderList::SetChosen(const QString& diskName) {
-    if (diskName == chosen_)
+    if (diskName == model_.Chosen())
         return;
-    const QString before = std::exchange(chosen_, diskName);
-    for (const QString& name : {before, chosen_}) {
-        if (const int row = folder_.RowOf(name); row >= 0)
-            showRow(row, false);
-    }
+    model_.SetChosen(diskName);
     highlightChosen();
 }
 
 void FolderList::highlightChosen() {
-    if (const int row = folder_.RowOf(chosen_); row >= 0)
-        setCurrentItem(topLevelItem(row));
-}
-
-const AssociationEntry* FolderList::EntryOf(const QTreeWidgetItem* item) const {
-    const int row = item ? indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
-    const auto& entries = folder_.Entries();
-    return row >= 0 && row < static_cast<int>(entries.size()) ? &entries[std::size_t(row)]
-                                                              : nullptr;
+    if (const int row = model_.List().RowOf(model_.Chosen()); row >= 0)
+        setCurrentIndex(model_.index(row, 0));
 }
 
 } // namespace console

@@ -3,11 +3,11 @@
 // The console's list of the working directory's associations, kept live as the folder changes.
 #pragma once
 
-#include "console/AssociationList.h"
+#include "console/FolderModel.h"
 
 #include <QSet>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <deque>
 #include <functional>
@@ -19,9 +19,10 @@ class FolderWatch;
 
 // Every association file of the working directory with its final solution and column
 // solutions, or why it cannot be opened; the chosen association's row in bold. The
-// folder is read only once Follow is called, a few files at a time after that, and each
-// change in the folder is read from that one file.
-class FolderList : public QTreeWidget {
+// folder is read only once Follow is called, in pieces of a few milliseconds after that
+// (in the list's order, so that rows come at its end), and each change in the folder is
+// read from that one file. The view asks only for the rows it shows.
+class FolderList : public QTableView {
 public:
     // chosenChanged: the chosen association's file changed on disk.
     explicit FolderList(std::function<void()> chosenChanged);
@@ -30,26 +31,31 @@ public:
     // Reads the folder, and follows it from now on; once.
     void Follow();
     bool Following() const { return watch_ != nullptr; }
+    // Whether files are still waiting to be read into the list.
+    bool Reading() const { return !pendingOrder_.empty(); }
 
     // The chosen association's file, by its name on disk, in bold and highlighted.
     void SetChosen(const QString& diskName);
 
-    const std::vector<AssociationEntry>& Entries() const { return folder_.Entries(); }
+    const std::vector<AssociationEntry>& Entries() const { return model_.List().Entries(); }
     // The entry of a row of the list, or none.
-    const AssociationEntry* EntryOf(const QTreeWidgetItem* item) const;
+    const AssociationEntry* EntryAt(int row) const { return model_.EntryAt(row); }
+    // The highlighted row's entry, or none.
+    const AssociationEntry* CurrentEntry() const { return EntryAt(currentIndex().row()); }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void rereadFolder();
     void fileChanged(const QString& name);
     void readSomePending();
-    void showChange(const QString& name, AssociationList::Change change);
-    void showRow(int row, bool added);
-    void widenColumnsFor(const QTreeWidgetItem* item);
+    void showChanges(const std::vector<AssociationList::Change>& changes);
+    void widenColumnsFor(int row);
     void highlightChosen();
 
     std::function<void()> chosenChanged_;
-    QString chosen_; // the chosen association's name on disk
-    AssociationList folder_;
+    FolderModel model_;
     std::unique_ptr<FolderWatch> watch_;
     // Files to read into the list, each once, in the order their changes came.
     QSet<QString> pending_;

@@ -4,6 +4,7 @@
 #include "console/Journal.h"
 
 #include "store/SaveSignals.h"
+#include "store/UserFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -39,13 +40,19 @@ const QString winnerKey = QStringLiteral("pobednik");
 const QString newEveningKey = QStringLiteral("novo_vece");
 const QString carriedKey = QStringLiteral("preneto");
 const QString correctionKey = QStringLiteral("ispravka");
+const QString gameKey = QStringLiteral("igra");
 
 // Local time with its offset from UTC, to the millisecond.
 QString timeToTheMillisecond(const QDateTime& time) {
     return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs);
 }
 
-QByteArray lineOf(const GameRecord& game) {
+// The name of one program's game in the journal: the program's run and the game's start.
+QString gameName(const QString& runId, const GameRecord& game) {
+    return runId + QLatin1Char('-') + QString::number(game.start.toMSecsSinceEpoch());
+}
+
+QByteArray lineOf(const GameRecord& game, const QString& name) {
     QJsonArray columns;
     for (Team team : game.columns)
         columns.append(TeamWord(team));
@@ -57,11 +64,19 @@ QByteArray lineOf(const GameRecord& game) {
         {secondsKey, game.secondsPlayed},
         {columnsKey, columns},
         {winnerKey, TeamWord(game.finalWinner)},
+        {gameKey, name},
     };
     if (game.correction)
         line.insert(correctionKey, true);
     return QJsonDocument(line).toJson(QJsonDocument::Compact);
 }
+
+// A game of the evening and its name in the journal (none in journals written before
+// games had names).
+struct NamedGame {
+    GameRecord game;
+    QString name;
+};
 
 // A line of a game, or nothing when the line is not one.
 std::optional<GameRecord> gameOf(const QJsonObject& line) {
@@ -97,56 +112,120 @@ void syncFolder(const QString& folder) {
     ::close(fd);
 }
 
+// The bytes of the journal from the line of the last new evening that takes no games
+// along from the one before (or from the file's start), read from the end back in
+// growing pieces: the evenings before it are never read.
+QByteArray eveningBytes(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return {};
+    const QByteArray eveningMark = '"' + newEveningKey.toUtf8() + '"';
+    qint64 from = status.st_size; // where the bytes held begin in the file
+    QByteArray bytes;
+    qsizetype end = 0; // the lines of bytes before this are not looked at yet
+    qint64 piece = 64 * 1024;
+    for (;;) {
+        // The lines wholly held, from the last one not looked at back to the first.
+        for (;;) {
+            const qsizetype cut = end > 0 ? bytes.lastIndexOf('\n', end - 1) : -1;
+            if (cut < 0 && from > 0)
+                break; // the first line held may begin further back
+            const QByteArray line = bytes.mid(cut + 1, end - cut - 1);
+            if (line.contains(eveningMark)) {
+                const QJsonObject evening = QJsonDocument::fromJson(line).object();
+                if (evening.contains(newEveningKey) && evening.value(carriedKey).toInt() <= 0)
+                    return bytes.mid(cut + 1);
+            }
+            if (cut < 0)
+                return bytes;
+            end = cut;
+        }
+        const qint64 size = std::min(from, piece);
+        QByteArray before(size, Qt::Uninitialized);
+        qint64 got = 0;
+        while (got < size) {
+            const ssize_t n =
+                ::pread(fd, before.data() + got, std::size_t(size - got), off_t(from - size + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return bytes; // what could be read
+            got += n;
+        }
+        from -= size;
+        end += size;
+        bytes.prepend(before);
+        piece *= 2;
+    }
+}
+
 } // namespace
 
 QString Journal::DefaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+    return QFile::decodeName(store::UserDataHome().c_str()) +
            QStringLiteral("/zazezovovad/dnevnik.jsonl");
 }
 
-Journal::Journal(QString path) : path_(std::move(path)) {}
+Journal::Journal(QString path)
+    : path_(std::move(path)),
+      runId_(QString::number(QRandomGenerator::system()->generate64(), 36)) {}
 
 QString Journal::Append(const GameRecord& game) {
-    const QString problem = appendLine(lineOf(game));
-    if (problem.isEmpty() && !game.correction)
+    kept_.push_back(lineOf(game, gameName(runId_, game)));
+    if (!game.correction)
         ++gamesAppended_;
-    return problem;
+    return WriteKept();
 }
 
 QString Journal::StartNewEvening(int carriedGames) {
     QJsonObject line{{newEveningKey, timeToTheMillisecond(QDateTime::currentDateTime())}};
     if (carriedGames > 0)
         line.insert(carriedKey, carriedGames);
-    return appendLine(QJsonDocument(line).toJson(QJsonDocument::Compact));
+    kept_.push_back(QJsonDocument(line).toJson(QJsonDocument::Compact));
+    return WriteKept();
 }
 
-// One write of the whole line at the end of the file, then to the disk. A last line
-// that a crash cut short gets its end first, so that it spoils only itself.
-QString Journal::appendLine(const QByteArray& json) {
+QString Journal::WriteKept() {
+    if (kept_.empty())
+        return {};
+    QByteArray lines;
+    for (const QByteArray& line : kept_)
+        lines += line + '\n';
+    const QString problem = writeLines(lines);
+    if (problem.isEmpty())
+        kept_.clear();
+    return problem;
+}
+
+// One write of the whole lines at the end of the file, then to the disk. A last line
+// that a crash cut short gets its end first, so that it spoils only itself. What a
+// failed write left is taken back, so that the lines kept are written whole later.
+QString Journal::writeLines(const QByteArray& lines) {
     const QString folder = QFileInfo(path_).absolutePath();
     const bool folderWasThere = QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         return QStringLiteral("ne moze se napraviti fascikla ") + folder;
     const store::SaveSignals holdSignals;
-    const QByteArray name = QFile::encodeName(path_);
+    const std::string name = QFile::encodeName(path_).toStdString();
     bool created = false;
-    int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = store::OpenRegular(name, O_RDWR | O_APPEND | O_CREAT | O_EXCL);
     if (fd >= 0)
         created = true;
     else if (errno == EEXIST)
-        fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CLOEXEC);
-    if (fd < 0)
-        return systemError(path_);
-    QByteArray line = json + '\n';
+        fd = store::OpenRegular(name, O_RDWR | O_APPEND);
+    if (fd < 0) {
+        return errno == EINVAL ? QStringLiteral("nije obican fajl: ") + path_ : systemError(path_);
+    }
+    QByteArray bytes = lines;
     struct stat status {};
     char last = '\n';
-    if (::fstat(fd, &status) == 0 && status.st_size > 0 &&
-        ::pread(fd, &last, 1, status.st_size - 1) == 1 && last != '\n')
-        line.prepend('\n');
+    const off_t sizeBefore = ::fstat(fd, &status) == 0 ? status.st_size : -1;
+    if (sizeBefore > 0 && ::pread(fd, &last, 1, sizeBefore - 1) == 1 && last != '\n')
+        bytes.prepend('\n');
     qsizetype written = 0;
-    while (written < line.size()) {
+    while (written < bytes.size()) {
         const ssize_t n =
-            ::write(fd, line.constData() + written, std::size_t(line.size() - written));
+            ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -154,10 +233,13 @@ QString Journal::appendLine(const QByteArray& json) {
         written += n;
     }
     QString problem;
-    if (written < line.size())
+    if (written < bytes.size() || ::fsync(fd) != 0) {
         problem = systemError(path_);
-    else if (::fsync(fd) != 0)
-        problem = systemError(path_);
+        // Only when no other program appended meanwhile.
+        if (sizeBefore >= 0 && ::fstat(fd, &status) == 0 &&
+            status.st_size == sizeBefore + written && ::ftruncate(fd, sizeBefore) == 0)
+            ::fsync(fd);
+    }
     ::close(fd);
     if (created)
         syncFolder(folder);
@@ -167,27 +249,46 @@ QString Journal::appendLine(const QByteArray& json) {
 }
 
 std::vector<GameRecord> Journal::CurrentEvening() const {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    QByteArray bytes;
+    if (const int fd = store::OpenRegular(QFile::encodeName(path_).toStdString(), O_RDONLY);
+        fd >= 0) {
+        bytes = eveningBytes(fd);
+        ::close(fd);
+    }
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes += '\n';
+    for (const QByteArray& line : kept_)
+        bytes += line + '\n';
     // A line cut short by a crash is no JSON object and is skipped; one that lacks only
     // its end is whole, and counts.
-    std::vector<GameRecord> games;
-    for (const QByteArray& text : file.readAll().split('\n')) {
+    std::vector<NamedGame> games;
+    for (const QByteArray& text : bytes.split('\n')) {
         const QJsonObject line = QJsonDocument::fromJson(text).object();
         if (line.contains(newEveningKey)) {
             const auto carried = std::min<std::size_t>(
                 std::size_t(std::max(0, line.value(carriedKey).toInt())), games.size());
             games.erase(games.begin(), games.end() - std::ptrdiff_t(carried));
         } else if (const auto game = gameOf(line)) {
-            // A correction whose game was lost stands for it.
-            if (game->correction && !games.empty() && games.back().start == game->start)
-                games.back() = *game;
+            NamedGame named{*game, line.value(gameKey).toString()};
+            // The game a correction names, the last of its start in older journals; a
+            // correction whose game was lost stands for it.
+            const auto corrected =
+                std::find_if(games.rbegin(), games.rend(), [&named](const NamedGame& earlier) {
+                    return named.name.isEmpty() || earlier.name.isEmpty()
+                               ? earlier.game.start == named.game.start
+                               : earlier.name == named.name;
+                });
+            if (game->correction && corrected != games.rend())
+                *corrected = std::move(named);
             else
-                games.push_back(*game);
+                games.push_back(std::move(named));
         }
     }
-    return games;
+    std::vector<GameRecord> evening;
+    evening.reserve(games.size());
+    for (NamedGame& named : games)
+        evening.push_back(std::move(named.game));
+    return evening;
 }
 
 } // namespace console

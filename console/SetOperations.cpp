@@ -7,10 +7,10 @@
 #include "store/AssociationReader.h"
 #include "store/AssociationWriter.h"
 #include "store/RecordNames.h"
+#include "store/UserFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <string_view>
 #include <sys/stat.h>
@@ -38,8 +38,8 @@ SetResult Failed(SetProblem problem, const QString& reason) {
 // that trash it still "succeeds", moving the file into a "files" folder of the working
 // directory instead. So the trash is made here first, and nothing is moved without it.
 bool HomeTrashReady() {
-    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                          QStringLiteral("/Trash");
+    const QString trash =
+        QFile::decodeName(store::UserDataHome().c_str()) + QStringLiteral("/Trash");
     return QDir().mkpath(trash + QStringLiteral("/files")) &&
            QDir().mkpath(trash + QStringLiteral("/info"));
 }

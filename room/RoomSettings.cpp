@@ -3,19 +3,24 @@
 // The show in the room's settings: on or off, the address and the port, kept in prikaz.ini.
 #include "room/RoomSettings.h"
 
+#include "store/UserFiles.h"
+
+#include <QFile>
 #include <QHostAddress>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace room {
 
 QString RoomSettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+    return QFile::decodeName(store::UserConfigHome().c_str()) +
            QStringLiteral("/zazezovovad/prikaz.ini");
 }
 
 RoomSettings LoadRoomSettings(const QString& path) {
     RoomSettings settings;
+    // Only a regular file is read: a FIFO there would block, a device never end.
+    if (!store::RegularOrAbsent(QFile::encodeName(path).toStdString()))
+        return settings;
     QSettings file(path, QSettings::IniFormat);
     file.beginGroup(QStringLiteral("prikaz"));
     settings.enabled = file.value(QStringLiteral("ukljucen"), false).toBool();
@@ -30,6 +35,8 @@ RoomSettings LoadRoomSettings(const QString& path) {
 }
 
 void SaveRoomSettings(const RoomSettings& settings, const QString& path) {
+    if (!store::RegularOrAbsent(QFile::encodeName(path).toStdString()))
+        return;
     QSettings file(path, QSettings::IniFormat);
     file.beginGroup(QStringLiteral("prikaz"));
     file.setValue(QStringLiteral("ukljucen"), settings.enabled);

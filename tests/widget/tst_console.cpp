@@ -28,9 +28,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSplitter>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <atomic>
@@ -154,21 +154,33 @@ class ConsoleTests : public QObject {
     }
 
     // The row of the list that stands for the association of that number.
-    QTreeWidgetItem* rowOf(const QString& number) const {
-        auto* list = control<QTreeWidget>("associations");
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = list->topLevelItem(i);
+    // The row of the list that stands for the association of that number (its first
+    // cell), invalid when there is none.
+    QModelIndex rowOf(const QString& number) const {
+        const QAbstractItemModel* rows = control<QTableView>("associations")->model();
+        for (int i = 0; i < rows->rowCount(); ++i) {
             if (console_->Associations().at(std::size_t(i)).number == number)
-                return item;
+                return rows->index(i, 0);
         }
-        return nullptr;
+        return {};
+    }
+
+    // What a row of the list shows in a column, in a role.
+    static QVariant shown(const QModelIndex& row, int column, int role = Qt::DisplayRole) {
+        return row.sibling(row.row(), column).data(role);
+    }
+
+    // Whether the row's first cell takes the whole row.
+    bool spanned(const QModelIndex& row) const {
+        auto* list = control<QTableView>("associations");
+        return list->columnSpan(row.row(), 0) == list->model()->columnCount();
     }
 
     // Selects the association of that number in the list and presses Enter there.
     void chooseInList(const QString& number) {
-        auto* list = control<QTreeWidget>("associations");
-        QTRY_VERIFY(rowOf(number));
-        list->setCurrentItem(rowOf(number));
+        auto* list = control<QTableView>("associations");
+        QTRY_VERIFY(rowOf(number).isValid());
+        list->setCurrentIndex(rowOf(number));
         QTest::keyClick(list, Qt::Key_Return);
     }
 
@@ -359,7 +371,7 @@ private slots:
         QTest::keyClick(console_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(pressed, once);
         pressed.clear();
-        QTest::keyClick(control<QTreeWidget>("associations"), Qt::Key(key),
+        QTest::keyClick(control<QTableView>("associations"), Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));
         QCOMPARE(pressed, once);
         QVERIFY(console_->isVisible());
@@ -369,7 +381,7 @@ private slots:
     // below it to the game's own buttons, and by a key.
     void everyButtonWithinReachOfKeys() {
         console_->Open();
-        auto* list = control<QTreeWidget>("associations");
+        auto* list = control<QTableView>("associations");
         QStringList chain;
         QWidget* at = list;
         do {
@@ -405,10 +417,10 @@ private slots:
     void highlightFollowsTheChoice() {
         for (const char* number : {"1", "2", "4"})
             WriteFile(QString("pojmovi%1.txt").arg(number), FileOf(Terms("t")));
-        auto* list = control<QTreeWidget>("associations");
-        QTRY_COMPARE(list->topLevelItemCount(), 3);
+        auto* list = control<QTableView>("associations");
+        QTRY_COMPARE(list->model()->rowCount(), 3);
         const auto highlighted = [&] {
-            const int row = list->indexOfTopLevelItem(list->currentItem());
+            const int row = list->currentIndex().row();
             return row < 0 ? QString() : console_->Associations().at(std::size_t(row)).number;
         };
         ChooseAssociation("4");
@@ -587,17 +599,18 @@ private slots:
         WriteFile("pojmovi3.txt", FileOf(terms));
         WriteFile("pojmovi4.txt", FileOf(terms));
         QVERIFY(QFile::setPermissions("pojmovi4.txt", QFile::ReadOwner));
-        auto* list = control<QTreeWidget>("associations");
+        auto* list = control<QTableView>("associations");
 
-        QTRY_COMPARE(list->topLevelItemCount(), 2);
-        const QTreeWidgetItem* readable = list->topLevelItem(0);
-        QCOMPARE(readable->text(0), QString("3"));
-        QCOMPARE(readable->text(1), QString("ELEKTROENERGETIČARKA"));
-        QCOMPARE(readable->text(2), QString("KUĆA"));
-        QCOMPARE(readable->text(5), QString("t20"));
-        const QTreeWidgetItem* unreadable = list->topLevelItem(1);
-        QVERIFY(unreadable->isFirstColumnSpanned());
-        QCOMPARE(unreadable->text(0),
+        QTRY_COMPARE(list->model()->rowCount(), 2);
+        const QModelIndex readable = list->model()->index(0, 0);
+        QCOMPARE(shown(readable, 0), QString("3"));
+        QCOMPARE(shown(readable, 1), QString("ELEKTROENERGETIČARKA"));
+        QCOMPARE(shown(readable, 2), QString("KUĆA"));
+        QCOMPARE(shown(readable, 5), QString("t20"));
+        QVERIFY(!spanned(readable));
+        const QModelIndex unreadable = list->model()->index(1, 0);
+        QVERIFY(spanned(unreadable));
+        QCOMPARE(shown(unreadable, 0),
                  QString("4    ne moze se procitati: samo za citanje: START je ne moze otvoriti"));
     }
 
@@ -616,19 +629,20 @@ private slots:
         QTRY_COMPARE(console_->Associations().back().content.terms[20], QString("NOVO"));
         QVERIFY(QFile::setPermissions("pojmovi2.txt", QFile::ReadOwner));
         QTRY_COMPARE(listed(), QString("[1] [2]!"));
-        auto* list = control<QTreeWidget>("associations");
-        list->setCurrentItem(rowOf("2"));
+        auto* list = control<QTableView>("associations");
+        list->setCurrentIndex(rowOf("2"));
         QVERIFY(QFile::remove("pojmovi1.txt"));
         QTRY_COMPARE(listed(), QString("[2]!"));
-        QCOMPARE(list->currentItem(), rowOf("2")); // the quiz master's place stays
+        QCOMPARE(list->currentIndex(), rowOf("2")); // the quiz master's place stays
         // Writable again, the row shows its terms again in the usual colour.
         QVERIFY(QFile::setPermissions("pojmovi2.txt", QFile::ReadOwner | QFile::WriteOwner));
         QTRY_COMPARE(listed(), QString("[2]"));
-        QCOMPARE(rowOf("2")->text(0), QString("2"));
-        QCOMPARE(rowOf("2")->text(1), QString("NOVO"));
-        QVERIFY(!rowOf("2")->isFirstColumnSpanned());
-        QCOMPARE(rowOf("2")->foreground(0), rowOf("2")->foreground(1));
-        QCOMPARE(list->currentItem(), rowOf("2"));
+        QCOMPARE(shown(rowOf("2"), 0), QString("2"));
+        QCOMPARE(shown(rowOf("2"), 1), QString("NOVO"));
+        QVERIFY(!spanned(rowOf("2")));
+        QCOMPARE(shown(rowOf("2"), 0, Qt::ForegroundRole),
+                 shown(rowOf("2"), 1, Qt::ForegroundRole));
+        QCOMPARE(list->currentIndex(), rowOf("2"));
 
         // The editor's way of saving: a new file put in place of the old one.
         auto writer = store::AssociationWriter::Create("pojmovi12.txt");
@@ -695,18 +709,18 @@ private slots:
         startGame();
         for (const QString& move : moves)
             playOnConsole(move);
-        auto* list = control<QTreeWidget>("associations");
-        QTRY_VERIFY(rowOf(number));
+        auto* list = control<QTableView>("associations");
+        QTRY_VERIFY(rowOf(number).isValid());
         if (doubleClick) {
-            QTRY_VERIFY(list->visualItemRect(rowOf(number)).isValid());
-            const QRect row = list->visualItemRect(rowOf(number));
+            QTRY_VERIFY(list->visualRect(rowOf(number)).isValid());
+            const QRect row = list->visualRect(rowOf(number));
             // A double click is a click and a second press: the first chooses nothing.
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
             QCOMPARE(Form1->Edit1->Text(), std::string("pojmovi1.txt"));
             agreeToBreakOff();
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
         } else {
-            list->setCurrentItem(rowOf(number));
+            list->setCurrentIndex(rowOf(number));
             agreeToBreakOff();
             QTest::keyClick(list, Qt::Key_Return);
         }
@@ -893,9 +907,9 @@ private slots:
         if (keys.contains(action)) {
             QTest::keyClick(console_.get(), keys[action]);
         } else if (action == "list") {
-            auto* list = control<QTreeWidget>("associations");
-            QTRY_VERIFY(rowOf("1"));
-            list->setCurrentItem(rowOf("1"));
+            auto* list = control<QTableView>("associations");
+            QTRY_VERIFY(rowOf("1").isValid());
+            list->setCurrentIndex(rowOf("1"));
             QTest::keyClick(list, Qt::Key_Return);
         } else {
             clickConsole(action == "START" ? "start" : "set duration");
@@ -979,11 +993,15 @@ private slots:
         for (const char* number : {"1", "2"})
             WriteFile(QString("pojmovi%1.txt").arg(number), FileOf(Terms("pojam ")));
         console_->Open();
-        QTRY_VERIFY(rowOf("1") && rowOf("2"));
+        QTRY_VERIFY(rowOf("1").isValid() && rowOf("2").isValid());
         for (const char* number : {"1", "2"}) {
             ChooseAssociation(number);
-            QVERIFY(rowOf(number)->font(0).bold());
-            QVERIFY(!rowOf(number == QString("1") ? "2" : "1")->font(0).bold());
+            for (int column : {0, 1}) {
+                QVERIFY(shown(rowOf(number), column, Qt::FontRole).value<QFont>().bold());
+                QVERIFY(!shown(rowOf(number == QString("1") ? "2" : "1"), column, Qt::FontRole)
+                             .value<QFont>()
+                             .bold());
+            }
         }
     }
 

@@ -11,10 +11,15 @@
 #include "console/EveningKeeper.h"
 #include "console/EveningScore.h"
 #include "console/Journal.h"
+#include "room/RoomSettings.h"
+#include "sound/SoundSettings.h"
+#include "store/UserFiles.h"
 #include "watch/GameCourse.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -22,9 +27,14 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using console::Journal;
 using watch::GameRecord;
@@ -92,6 +102,70 @@ const char* const appendAndDie = "--append-and-die";
     std::raise(SIGKILL);
     std::abort();
 }
+
+const char* const openUserFile = "--open-user-file";
+
+// The bytes this process has read so far through read() and its kin.
+long long bytesReadSoFar() {
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// The child of the odd files test: reads and writes the user's file of that kind, each
+// at its own path, and ends with 0; a watchdog ends it with 2 when it hangs or its
+// memory grows (a read without end).
+[[noreturn]] void openUserFileThenEnd(const QString& kind) {
+    std::thread([] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            QFile statm("/proc/self/statm");
+            long pages = 0, resident = 0;
+            if (statm.open(QIODevice::ReadOnly) &&
+                std::sscanf(statm.readAll().constData(), "%ld %ld", &pages, &resident) == 2 &&
+                resident * sysconf(_SC_PAGESIZE) > 1024L * 1024 * 1024)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        _exit(2);
+    }).detach();
+    if (kind == "journal") {
+        Journal journal(Journal::DefaultPath());
+        journal.CurrentEvening();
+        journal.Append(gameAt(1, "1", "Prvo", "bb--", Team::Blue));
+    } else if (kind == "console") {
+        console::LoadPlace(console::PlaceFilePath());
+        console::SavePlace(console::PlaceFilePath(), {"ekran", QRect(0, 0, 300, 200), {}});
+    } else if (kind == "room") {
+        room::SaveRoomSettings(room::LoadRoomSettings());
+    } else if (kind == "sound") {
+        sound::SaveSoundSettings(sound::SoundSettingsPath(),
+                                 sound::LoadSoundSettings(sound::SoundSettingsPath()));
+    }
+    _exit(0);
+}
+
+// Makes every write of a file beyond this size fail, as a full disk does, until destroyed.
+class DiskFullBeyond {
+public:
+    explicit DiskFullBeyond(rlim_t size) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit full{size, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~DiskFullBeyond() { setrlimit(RLIMIT_FSIZE, &before_); }
+    DiskFullBeyond(const DiskFullBeyond&) = delete;
+    DiskFullBeyond& operator=(const DiskFullBeyond&) = delete;
+
+private:
+    rlimit before_{};
+};
 
 } // namespace
 
@@ -203,7 +277,9 @@ private slots:
         Journal blocked(home_->filePath("plain file/dnevnik.jsonl"));
         QVERIFY(!blocked.Append(game).isEmpty());
         QVERIFY(!blocked.StartNewEvening().isEmpty());
-        QCOMPARE(blocked.GamesAppended(), 0);
+        // Kept, to be written when the journal can take it.
+        QCOMPARE(blocked.GamesAppended(), 1);
+        QCOMPARE(blocked.KeptLines(), 2);
     }
 
     // What a crash in the middle of a write leaves at the end of the file is skipped,
@@ -310,6 +386,161 @@ private slots:
         QCOMPARE(shown.join(' '), expected);
         QCOMPARE(journal.GamesAppended(), games);
         QCOMPARE(readAll(journalPath()).count("\"broj\""), lines);
+    }
+
+    // A game the journal cannot take (a full disk) is kept, the warning staying, and
+    // written once the journal takes it again: a program that reads the journal then,
+    // after a crash say, finds every game, each once and whole.
+    void keptUntilTheJournalTakesIt() {
+        WriteFile("pojmovi1.txt", FileOf(Terms("pojam ")));
+        Journal journal(journalPath());
+        const console::EveningKeeper recorder(Watch(), journal);
+        QCOMPARE(journal.StartNewEvening(), QString());
+        {
+            const DiskFullBeyond full(QFileInfo(journalPath()).size());
+            for (const char* game : {"blue:final", "red:A red:final"}) {
+                start("pojmovi1.txt");
+                for (const QString& move : QString(game).split(' '))
+                    QVERIFY2(Play(move, ClickOnBoard), qPrintable(move));
+                ChooseAssociation("1");
+                QVERIFY(!recorder.Problem().isEmpty());
+            }
+            QCOMPARE(readAll(journalPath()).count("\"broj\""), 0);
+            QCOMPARE(journal.CurrentEvening().size(), std::size_t(2));
+        }
+        QVERIFY(!recorder.Problem().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.Problem(), QString(), 10000);
+        QStringList shown;
+        for (const GameRecord& game : Journal(journalPath()).CurrentEvening())
+            shown.append(notation(game));
+        QCOMPARE(shown.join(" / "), QString("bbbb b 0 / rrrr r 0"));
+        QCOMPARE(readAll(journalPath()).count('\n'), 3);
+    }
+
+    // Two programs on one journal: a correction names its game, so an award after the
+    // end of one program's game replaces that game even when the other program's game
+    // came between, or began at the same moment; a journal written before corrections
+    // named their games still reads as it did.
+    void correctionNamesItsGame_data() {
+        QTest::addColumn<int>("otherStart"); // the other program's game's start, minutes
+        QTest::addColumn<bool>("unnamed");   // the lines as older programs wrote them
+        QTest::newRow("the other's game between") << 5 << false;
+        QTest::newRow("both games begun at once") << 1 << false;
+        QTest::newRow("a journal of unnamed games") << 5 << true;
+    }
+
+    void correctionNamesItsGame() {
+        QFETCH(int, otherStart);
+        QFETCH(bool, unnamed);
+        Journal first(journalPath()), second(journalPath());
+        const GameRecord game = gameAt(1, "1", "Prvo", "b---", Team::Blue);
+        const GameRecord other = gameAt(otherStart, "2", "Drugo", "-r--", Team::Red);
+        GameRecord late = game;
+        late.columns[3] = Team::Red;
+        late.correction = true;
+        QCOMPARE(first.Append(game), QString());
+        QCOMPARE(second.Append(other), QString());
+        QCOMPARE(first.Append(late), QString());
+        if (unnamed) {
+            QByteArray older;
+            for (const QByteArray& line : readAll(journalPath()).split('\n')) {
+                QJsonObject object = QJsonDocument::fromJson(line).object();
+                if (object.isEmpty())
+                    continue;
+                object.remove("igra");
+                older += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+            }
+            QVERIFY(!older.contains("igra"));
+            WriteFile(journalPath(), older);
+        }
+        std::vector<GameRecord> expected{late, other};
+        QCOMPARE(Journal(journalPath()).CurrentEvening(), expected);
+    }
+
+    // The evening is read from the end of the file back to its own line: the evenings
+    // before it are not read, however many; the evening is whole however long.
+    void onlyTheCurrentEveningIsRead() {
+        const QString sample = home_->filePath("sample.jsonl");
+        QCOMPARE(Journal(sample).Append(gameAt(1, "1", "Prvo", "b---", Team::Blue)), QString());
+        const QByteArray line = readAll(sample);
+        QByteArray old;
+        for (int i = 0; i < 20000; ++i)
+            old += line;
+        QVERIFY(QDir().mkpath(QFileInfo(journalPath()).path()));
+        WriteFile(journalPath(), old);
+        Journal journal(journalPath());
+        QCOMPARE(journal.StartNewEvening(), QString());
+        QByteArray evening;
+        for (int i = 0; i < 1000; ++i) // longer than the first pieces read
+            evening += line;
+        appendBytes(journalPath(), evening);
+        QVERIFY(QFileInfo(journalPath()).size() > 3'000'000);
+        const long long before = bytesReadSoFar();
+        QCOMPARE(journal.CurrentEvening().size(), std::size_t(1000));
+        const long long read = bytesReadSoFar() - before;
+        QVERIFY2(read < 1'000'000, qPrintable(QString::number(read)));
+        QCOMPARE(journal.StartNewEvening(3), QString()); // a new evening that takes games along
+        QCOMPARE(journal.CurrentEvening().size(), std::size_t(3));
+    }
+
+    // A relative XDG_DATA_HOME or XDG_CONFIG_HOME is ignored, as the XDG rule says: the
+    // user's files go to the home's folders, never into the working folder; the program
+    // drops such a variable at its start, so that Qt's readers (the trash) ignore it too.
+    void relativeXdgFoldersIgnored() {
+        qputenv("HOME", QFile::encodeName(home_->path()));
+        qputenv("XDG_DATA_HOME", "data");
+        qputenv("XDG_CONFIG_HOME", "./config");
+        const QString data = home_->filePath(".local/share/zazezovovad/");
+        const QString config = home_->filePath(".config/zazezovovad/");
+        QCOMPARE(Journal::DefaultPath(), data + "dnevnik.jsonl");
+        QCOMPARE(console::PlaceFilePath(), config + "konzola.ini");
+        QCOMPARE(room::RoomSettingsPath(), config + "prikaz.ini");
+        QCOMPARE(sound::SoundSettingsPath(), config + "zvuk.ini");
+        qputenv("XDG_CACHE_HOME", "/absolute/cache");
+        store::IgnoreRelativeXdgFolders();
+        QVERIFY(!qEnvironmentVariableIsSet("XDG_DATA_HOME"));
+        QVERIFY(!qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
+        QCOMPARE(qgetenv("XDG_CACHE_HOME"), QByteArray("/absolute/cache"));
+        qunsetenv("XDG_CACHE_HOME");
+    }
+
+    // A FIFO, or a link to a device that never ends, where the journal or a settings file
+    // belongs neither freezes the program nor makes it read without end: it is taken as
+    // no file, and nothing is written there.
+    void oddFileAtAUserFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("file"); // below the user's home
+        QTest::addColumn<bool>("fifo");    // else a link to /dev/full
+        const QList<QPair<QString, QString>> files = {{"journal", "data/zazezovovad/dnevnik.jsonl"},
+                                                      {"console", "config/zazezovovad/konzola.ini"},
+                                                      {"room", "config/zazezovovad/prikaz.ini"},
+                                                      {"sound", "config/zazezovovad/zvuk.ini"}};
+        for (const auto& [kind, file] : files) {
+            QTest::addRow("%s, FIFO", qPrintable(kind)) << kind << file << true;
+            QTest::addRow("%s, /dev/full", qPrintable(kind)) << kind << file << false;
+        }
+    }
+
+    void oddFileAtAUserFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, file);
+        QFETCH(bool, fifo);
+        const QString path = home_->filePath(file);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(fifo ? ::mkfifo(name.constData(), 0600) == 0
+                     : ::symlink("/dev/full", name.constData()) == 0);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", home_->filePath("data"));
+        environment.insert("XDG_CONFIG_HOME", home_->filePath("config"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {openUserFile, kind});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0); // 2: hung, or read without end
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink() || !after.isFile(), true);
     }
 
     // The score restored from the journal counts each game once, also the one the board
@@ -475,6 +706,8 @@ private slots:
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], appendAndDie) == 0)
         appendThenKill(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], openUserFile) == 0)
+        openUserFileThenEnd(QString::fromLocal8Bit(argv[2]));
     JournalTests tests;
     return RunWidgetTests(tests, argc, argv);
 }

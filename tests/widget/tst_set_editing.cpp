@@ -230,6 +230,8 @@ private slots:
     void oddBoxesWarn();
     void failedSaveIsTold_data();
     void failedSaveIsTold();
+    void othersFileNotReplacedUnasked_data();
+    void othersFileNotReplacedUnasked();
 
     void nextFreeNumber_data();
     void nextFreeNumber();
@@ -526,6 +528,66 @@ void SetEditingTests::failedSaveIsTold() {
     QCOMPARE(BoxTexts(editor), Shown(Terms("new")));
     QCOMPARE(Tree(), before);
     QCOMPARE(Contents(QStringLiteral("pojmovi5.txt")), FileOf(Terms("old")));
+}
+
+void SetEditingTests::othersFileNotReplacedUnasked_data() {
+    QTest::addColumn<bool>("fileAtOpen");
+    QTest::addColumn<QString>("meanwhile"); // what another program does: write, remove, nothing
+    QTest::addColumn<QString>("answer");    // the button pressed when asked
+    QTest::addColumn<QString>("expected");  // whose terms the file holds after: old, other, ours
+    QTest::newRow("Nova, made meanwhile, back") << false << "write"
+                                                << "go back"
+                                                << "other";
+    QTest::newRow("Nova, made meanwhile, replaced") << false << "write"
+                                                    << "replace"
+                                                    << "ours";
+    QTest::newRow("Uredi, changed meanwhile, back") << true << "write"
+                                                    << "go back"
+                                                    << "other";
+    QTest::newRow("Uredi, changed meanwhile, replaced") << true << "write"
+                                                        << "replace"
+                                                        << "ours";
+    QTest::newRow("Uredi, removed meanwhile, back") << true << "remove"
+                                                    << "go back"
+                                                    << "";
+    QTest::newRow("Uredi, unchanged") << true << "nothing"
+                                      << ""
+                                      << "ours";
+    QTest::newRow("Uredi, the same bytes written again") << true << "same"
+                                                         << ""
+                                                         << "ours";
+}
+
+// A file that another program made, changed or removed after the editor opened is not
+// replaced unseen: saving says so and asks; "Nazad" leaves the other program's file.
+void SetEditingTests::othersFileNotReplacedUnasked() {
+    QFETCH(bool, fileAtOpen);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+    const QString name = QStringLiteral("pojmovi7.txt");
+    if (fileAtOpen)
+        WriteFile(name, FileOf(Terms("old")));
+    AssociationEditor editor("7");
+    QCOMPARE(editor.IsNew(), !fileAtOpen);
+    if (meanwhile == "write")
+        WriteFile(name, FileOf(Terms("other")));
+    else if (meanwhile == "remove")
+        QVERIFY(QFile::remove(name));
+    else if (meanwhile == "same")
+        WriteFile(name, FileOf(Terms("old")));
+    SetBoxTexts(editor, Terms("ours"));
+    MessageAnswers answers(answer);
+    QCOMPARE(editor.Save(), expected == "ours");
+    QCOMPARE(answers.texts.size(), answer.isEmpty() ? 0 : 1);
+    if (!answer.isEmpty())
+        QVERIFY2(answers.texts.first().contains(name), qPrintable(answers.texts.first()));
+    if (expected.isEmpty()) {
+        QVERIFY(!QFile::exists(name));
+    } else {
+        AssociationEditor reopened("7");
+        QCOMPARE(BoxTexts(reopened), Shown(Terms(expected.toLatin1())));
+    }
 }
 
 void SetEditingTests::nextFreeNumber_data() {
