@@ -40,16 +40,27 @@ watch::GameWatch& Watch() {
     return *gameWatch;
 }
 
-void WhenModalOpens(std::function<void(QWidget*)> action) {
-    // Polls, since the window opens inside a call that has not returned yet; waits too
-    // until the window is active, so keys go where a user's would on a slow machine.
-    QTimer::singleShot(5, [action] {
+namespace {
+
+// Polls, since the window opens inside a call that has not returned yet; gives the window
+// a second to become active too, so keys go where a user's would on a slow machine (a
+// window shown again may stay inactive on the offscreen platform: then it acts anyway).
+void pollForModal(std::function<void(QWidget*)> action, int pollsLeft) {
+    QTimer::singleShot(5, [action, pollsLeft] {
         QWidget* window = QApplication::activeModalWidget();
-        if (!window || !window->isVisible() || !window->isActiveWindow())
-            WhenModalOpens(action);
+        if (!window || !window->isVisible())
+            pollForModal(action, 200);
+        else if (!window->isActiveWindow() && pollsLeft > 0)
+            pollForModal(action, pollsLeft - 1);
         else
             action(window);
     });
+}
+
+} // namespace
+
+void WhenModalOpens(std::function<void(QWidget*)> action) {
+    pollForModal(std::move(action), 200);
 }
 
 QString MessageBoxText(QWidget* window) {
