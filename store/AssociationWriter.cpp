@@ -286,15 +286,16 @@ bool AssociationWriter::WriteRecord(const RecordBuffer& buffer) {
         failed_ = true;
         return false;
     }
-    // A new file takes each record as it comes; in place they wait for Commit, so
-    // that the old file is touched only by one write of all 441 bytes.
+    // The records wait until the last one has come: a new file then takes all 441
+    // bytes in one write; in place they wait for Commit, so that the old file is
+    // touched only by one write of them all.
+    newBytes_.append(buffer.data(), buffer.size());
     std::size_t written = 0;
-    if (way_ == Way::NewFile &&
-        !writeAll(fd_, buffer.data(), buffer.size(), off_t(newBytes_.size()), written)) {
+    if (way_ == Way::NewFile && newBytes_.size() == std::size_t(FileSize) &&
+        !writeAll(fd_, newBytes_.data(), newBytes_.size(), 0, written)) {
         failed_ = true;
         return false;
     }
-    newBytes_.append(buffer.data(), buffer.size());
     return true;
 }
 

@@ -22,4 +22,16 @@ bool IsHiddenName(std::string_view name);
 // locked. Where the folder takes no changes, nothing is removed.
 void RemoveLeftovers();
 
+// While one lives, RemoveLeftovers reads the folder only the first time it is called:
+// a save of thousands of files at once (an import) sweeps once, not once a file, as
+// its own saves lock their hidden files and leave none behind. Only the
+// user-interface thread saves; guards may nest.
+class OneSweep {
+public:
+    OneSweep();
+    ~OneSweep();
+    OneSweep(const OneSweep&) = delete;
+    OneSweep& operator=(const OneSweep&) = delete;
+};
+
 } // namespace store

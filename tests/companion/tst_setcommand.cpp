@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(exported.status, 0);
         const Run imported = RunSet(folder_->path(), {"-C", other.path(), "import", "set.csv"});
         QCOMPARE(imported.err, QString());
-        QCOMPARE(imported.out, QStringLiteral("upisano: 1, 2, 03, 10\n"));
+        QCOMPARE(imported.out, QStringLiteral("citano kao UTF-8\nupisano: 1, 2, 03, 10\n"));
         QCOMPARE(imported.status, 0);
 
         QCOMPARE(Names(other.path()), Names(folder_->path()) << "set.csv");

@@ -134,9 +134,6 @@ private slots:
         QTest::newRow("no Windows-1250 character")
             << head + Row("3", {{"B1", "日本"}})
             << QStringList{"red 2, kolona B1: znak \"日\" ne postoji u Windows-1250"};
-        QTest::newRow("malformed UTF-8")
-            << head + Row("3", {{"B2", "a\xFF"}})
-            << QStringList{"red 2, kolona B2: znak \"\xFF\" ne postoji u Windows-1250"};
         QTest::newRow("line end in a quoted cell")
             << head + Row("3", {{"D", "\"two\nlines\""}})
             << QStringList{"red 2, kolona D: kontrolni znak (novi red, tabulator) ne moze u pojam"};
