@@ -44,6 +44,7 @@ void writeSet(const fs::path& csv, int rows) {
 
 // Runs the command and gives the processor seconds it took; exits when it fails.
 double cpuSeconds(const std::vector<std::string>& command) {
+    std::fflush(stdout); // else the child writes what this process has not yet
     const pid_t child = fork();
     if (child == 0) {
         std::vector<char*> argv;

@@ -224,7 +224,9 @@ std::unique_ptr<AssociationWriter> AssociationWriter::NewFile(const std::string&
                                                               const struct stat* old) {
     const mode_t mode = old ? 0 : 0666;
     std::string hidden;
-    int fd = unnamedFilesRefusedForTests ? -1 : open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    int fd = unnamedFilesRefusedForTests || OneSweep::Active()
+                 ? -1
+                 : open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd >= 0 && (flock(fd, LOCK_EX) != 0 || !nameableLater(fd))) {
         close(fd);
         fd = -1;

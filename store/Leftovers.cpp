@@ -47,6 +47,10 @@ OneSweep::~OneSweep() {
     --sweepGuards;
 }
 
+bool OneSweep::Active() {
+    return sweepGuards > 0;
+}
+
 void RemoveLeftovers() {
     if (sweepGuards > 0 && swept)
         return;

@@ -30,6 +30,11 @@ class OneSweep {
 public:
     OneSweep();
     ~OneSweep();
+    // Whether one lives. The saves then make their new files under hidden names from
+    // the start rather than unnamed: on ext4 an unnamed file costs a journal
+    // transaction of its own, most of a save's processor time, and what a killed import
+    // leaves is swept by the next save.
+    static bool Active();
     OneSweep(const OneSweep&) = delete;
     OneSweep& operator=(const OneSweep&) = delete;
 };
