@@ -5,7 +5,9 @@
 
 #include "store/BoardLayout.h"
 #include "store/RecordNames.h"
+#include "store/WholeFileSave.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -111,8 +113,11 @@ private:
 
 } // namespace
 
-bool PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set) {
-    QPdfWriter writer(QString::fromUtf8(pdfName.data(), qsizetype(pdfName.size())));
+std::string PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set) {
+    // Drawn in memory first, so that the file on disk is only ever whole.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
     writer.setResolution(600);
@@ -120,7 +125,7 @@ bool PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>
     writer.setCreator(QStringLiteral("zazezovovad-set"));
     QPainter painter;
     if (!painter.begin(&writer))
-        return false;
+        return "PDF se ne moze napraviti";
     painter.setRenderHint(QPainter::Antialiasing);
     SheetPainter sheet(painter, writer.resolution() / 25.4);
     const double width = writer.width();
@@ -135,7 +140,10 @@ bool PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>
         const double air = writer.resolution() / 25.4 * 4;
         sheet.draw(set[k], QRectF(0, half * slot + (slot > 0 ? air : 0), width, half - air));
     }
-    return painter.end();
+    if (!painter.end())
+        return "PDF se ne moze napraviti";
+    return store::SaveWholeFile(
+        pdfName, std::string_view(pdf.data().constData(), std::size_t(pdf.data().size())));
 }
 
 } // namespace companion

@@ -12,8 +12,9 @@ namespace companion {
 
 // Writes the set to a PDF file (name in UTF-8) on A4, two associations a page, each
 // with its number, its clues and column solutions where the board has them and the
-// final solution in the middle, in Liberation Sans. Needs a QGuiApplication. False
-// when the file cannot be written.
-bool PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set);
+// final solution in the middle, in Liberation Sans. Needs a QGuiApplication. The file
+// is saved through store::SaveWholeFile (whole, or the old one kept; never over an
+// association file). Why it could not be written; empty when it was.
+std::string PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set);
 
 } // namespace companion

@@ -6,6 +6,8 @@
 #include "store/AssociationReader.h"
 #include "store/RecordNames.h"
 
+#include <QChar>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -48,6 +50,8 @@ void checkRecords(const SetFile& file, std::vector<std::string>& problems) {
         case Unfinished::No:
             break;
         }
+        if (HasLostLetter(term))
+            problems.push_back(name + ": " + LostLetterWhy);
         const auto bad = std::find_if(term.begin(), term.end(), [](char c) {
             return !IsTermCharacter(static_cast<unsigned char>(c));
         });
@@ -62,6 +66,16 @@ void checkRecords(const SetFile& file, std::vector<std::string>& problems) {
 bool IsTermCharacter(unsigned char byte) {
     constexpr std::string_view unassigned = "\x81\x83\x88\x90\x98";
     return byte >= 0x20 && byte != 0x7F && unassigned.find(char(byte)) == std::string_view::npos;
+}
+
+bool HasLostLetter(const AnsiString& term) {
+    for (std::size_t k = term.find('?'); k != AnsiString::npos && k + 1 < term.size();
+         k = term.find('?', k + 1)) {
+        const char32_t next = Cp1250ToUnicode(static_cast<unsigned char>(term[k + 1]));
+        if (QChar(char16_t(next)).isLetter())
+            return true;
+    }
+    return false;
 }
 
 Unfinished UnfinishedTerm(const AnsiString& term, int record) {

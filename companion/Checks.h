@@ -14,6 +14,12 @@ namespace companion {
 // character, not one of the five bytes Windows-1250 leaves without a character.
 bool IsTermCharacter(unsigned char byte);
 
+// Whether the term has a question mark right before a letter ("?a?a" for "Čaša"):
+// what a spreadsheet saving in a Western code page leaves of Č, Ć, Đ, č, ć and đ.
+bool HasLostLetter(const AnsiString& term);
+inline constexpr const char* LostLetterWhy =
+    "znak ? pred slovom: verovatno izgubljeno slovo (C, C, D sa kvacicom)";
+
 // Why a term looks unfinished. Blank: nothing but white space, which shows nothing on
 // the board. BoxName: exactly the name of its own box, as an editor fills or hints it
 // ("A2" in box A2; "R" or "Konacno" for the final solution).
@@ -27,7 +33,7 @@ Unfinished UnfinishedTerm(const AnsiString& term, int record);
 // its box ("B3: prazan pojam"); none for a file the editor wrote from 21 typed terms.
 // Problems: a file that cannot be read or that the game cannot open, a size other
 // than 441 bytes, a record without its zero, a term that is still its box's
-// placeholder, a blank term, a byte that is no character.
+// placeholder, a blank term, a byte that is no character, a letter probably lost.
 std::vector<std::string> ProblemsOf(const SetFile& file);
 
 } // namespace companion

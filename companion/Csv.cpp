@@ -14,69 +14,76 @@ char separatorOf(std::string_view text) {
     return semicolon != std::string_view::npos && semicolon < first.find(',') ? ';' : ',';
 }
 
-bool isBlankRow(const CsvRow& row) {
-    return row.fields.size() == 1 && row.fields[0].empty();
-}
-
 } // namespace
 
-CsvTable ParseCsv(std::string_view text) {
-    const char separator = separatorOf(text);
-    CsvTable table;
-    CsvRow row{1, {}};
-    std::string field;
-    bool quoted = false;    // inside quotes
-    bool wasQuoted = false; // the field had quotes, which have closed
-    int line = 1;
-    const auto endRow = [&](std::size_t& i) {
-        row.fields.push_back(std::move(field));
-        field.clear();
-        wasQuoted = false;
-        if (!isBlankRow(row))
-            table.rows.push_back(std::move(row));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        row = CsvRow{++line, {}};
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-                wasQuoted = true;
+CsvReader::CsvReader(std::string_view text) : text_(text), separator_(separatorOf(text)) {}
+
+bool CsvReader::fail(int line, std::string why) {
+    errorLine_ = line;
+    error_ = std::move(why);
+    at_ = text_.size();
+    return false;
+}
+
+bool CsvReader::Next(CsvRow& row) {
+    while (at_ < text_.size()) {
+        row = CsvRow{line_, {}, 0};
+        std::string field;
+        bool quoted = false;    // inside quotes
+        bool wasQuoted = false; // the field had quotes, which have closed
+        int emptyFields = 0;    // empty fields not yet stored: they may end the row
+        bool rowEnded = false;
+        const auto endField = [&] {
+            ++row.width;
+            if (field.empty()) {
+                ++emptyFields;
             } else {
-                if (c == '\n')
-                    ++line;
-                field += c;
+                row.fields.resize(row.fields.size() + std::size_t(emptyFields));
+                emptyFields = 0;
+                row.fields.push_back(std::move(field));
             }
-        } else if (c == separator) {
-            row.fields.push_back(std::move(field));
             field.clear();
             wasQuoted = false;
-        } else if (c == '\r' || c == '\n') {
-            endRow(i);
-        } else if (wasQuoted) {
-            table.errorLine = line;
-            table.error = "znak posle zatvorenog navodnika";
-            return table;
-        } else if (c == '"' && field.empty()) {
-            quoted = true;
-        } else {
-            field += c;
+            return row.fields.size() <= MaxFields;
+        };
+        for (; at_ < text_.size() && !rowEnded; ++at_) {
+            const char c = text_[at_];
+            if (quoted) {
+                if (c == '"' && at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
+                    field += '"';
+                    ++at_;
+                } else if (c == '"') {
+                    quoted = false;
+                    wasQuoted = true;
+                } else {
+                    if (c == '\n')
+                        ++line_;
+                    field += c;
+                }
+            } else if (c == separator_) {
+                if (!endField())
+                    return fail(row.line, "vise od " + std::to_string(MaxFields) + " kolona");
+            } else if (c == '\r' || c == '\n') {
+                if (c == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n')
+                    ++at_;
+                ++line_;
+                rowEnded = true;
+            } else if (wasQuoted) {
+                return fail(line_, "znak posle zatvorenog navodnika");
+            } else if (c == '"' && field.empty()) {
+                quoted = true;
+            } else {
+                field += c;
+            }
         }
+        if (quoted)
+            return fail(row.line, "navodnik nije zatvoren");
+        if (!endField())
+            return fail(row.line, "vise od " + std::to_string(MaxFields) + " kolona");
+        if (!row.fields.empty())
+            return true;
     }
-    if (quoted) {
-        table.errorLine = row.line;
-        table.error = "navodnik nije zatvoren";
-        return table;
-    }
-    row.fields.push_back(std::move(field));
-    if (!isBlankRow(row))
-        table.rows.push_back(std::move(row));
-    return table;
+    return false;
 }
 
 std::string CsvLine(const std::vector<std::string>& fields) {

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -76,15 +78,21 @@ bool IsListed(const std::string& diskName) {
     return NumberOfName(diskName) && lstat(diskName.c_str(), &entry) == 0;
 }
 
-std::vector<std::string> ListedNames() {
+std::vector<std::string> ListedNames(std::string* why) {
     std::vector<std::string> names;
     DIR* folder = opendir(".");
-    if (!folder)
+    if (!folder) {
+        if (why)
+            *why = std::strerror(errno);
         return names;
+    }
+    errno = 0;
     while (const dirent* entry = readdir(folder)) {
         if (NumberOfName(entry->d_name))
             names.emplace_back(entry->d_name);
     }
+    if (errno != 0 && why)
+        *why = std::strerror(errno);
     closedir(folder);
     return names;
 }

@@ -22,8 +22,9 @@ std::optional<std::string> NumberOfName(std::string_view diskName);
 // symbolic link that leads nowhere are listed, each with why it cannot be opened.
 bool IsListed(const std::string& diskName);
 
-// The names of the working directory that a list shows, in no order.
-std::vector<std::string> ListedNames();
+// The names of the working directory that a list shows, in no order. When the folder
+// cannot be read, none, and why in `why` if given ("Permission denied").
+std::vector<std::string> ListedNames(std::string* why = nullptr);
 
 // The list's order of two association files' names, which depends on the names alone: whole numbers
 // (digits, perhaps after a minus) first, by value, however long; then every other name. Equal

@@ -6,22 +6,23 @@
 #include "companion/AnswerSheet.h"
 #include "companion/BoardText.h"
 #include "companion/Checks.h"
+#include "companion/CsvFile.h"
 #include "companion/SetChoice.h"
 #include "companion/SetCsv.h"
 #include "companion/SetFolder.h"
 #include "companion/SetImport.h"
+#include "companion/TerminalText.h"
 #include "store/BoardLayout.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 namespace companion {
 
 namespace {
 
+// Text from a file as the terminal may show it: in UTF-8, its control characters escaped.
 std::string shown(const AnsiString& cp1250) {
-    return Utf8Bytes(Cp1250ToUtf8(cp1250));
+    return Escaped(Utf8Bytes(Cp1250ToUtf8(cp1250)));
 }
 
 std::string joined(const std::vector<std::string>& parts, const std::string& between) {
@@ -34,7 +35,7 @@ std::string joined(const std::vector<std::string>& parts, const std::string& bet
 // Names on standard error each file the choice left out; true when it left out none.
 bool tellLeftOut(const SetChoice& choice) {
     for (const std::string& why : choice.leftOut)
-        std::cerr << why << '\n';
+        std::cerr << Escaped(why) << '\n';
     return choice.leftOut.empty();
 }
 
@@ -52,16 +53,29 @@ std::string summary(const std::vector<std::string>& problems) {
     return std::to_string(problems.size()) + " problema: " + problems.front() + "; ...";
 }
 
+// The folder's files, or nothing and a message on standard error when it cannot be read.
+bool readFolder(std::vector<SetFile>& files) {
+    std::string why;
+    files = ReadSetFolder(&why);
+    if (why.empty())
+        return true;
+    std::cerr << "fascikla se ne moze procitati: " << why << '\n';
+    return false;
+}
+
 } // namespace
 
 int ListCommand() {
-    for (const SetFile& file : ReadSetFolder()) {
+    std::vector<SetFile> files;
+    if (!readFolder(files))
+        return Failed;
+    for (const SetFile& file : files) {
         const Terms& terms = file.association.terms;
         const std::vector<std::string> problems = ProblemsOf(file);
         std::vector<std::string> solutions;
         for (int k = store::FirstSolutionRecord; k < store::FinalRecord; ++k)
             solutions.push_back(shown(terms[std::size_t(k)]));
-        std::cout << file.shownNumber << '\t'
+        std::cout << Escaped(file.shownNumber) << '\t'
                   << (file.unreadable.empty()
                           ? shown(terms[store::FinalRecord]) + '\t' + joined(solutions, " | ")
                           : "\t")
@@ -78,10 +92,10 @@ int ShowCommand(const std::string& number) {
     }
     const SetFile file = ReadSetFile(*text);
     if (!file.unreadable.empty()) {
-        std::cerr << file.diskName << ": " << file.unreadable << '\n';
+        std::cerr << Escaped(file.diskName) << ": " << file.unreadable << '\n';
         return Failed;
     }
-    std::cout << "Asocijacija " << number << " (" << file.diskName << ")\n\n"
+    std::cout << "Asocijacija " << Escaped(number) << " (" << Escaped(file.diskName) << ")\n\n"
               << BoardText(file.association.terms);
     const std::vector<std::string> problems = ProblemsOf(file);
     if (!problems.empty())
@@ -90,15 +104,17 @@ int ShowCommand(const std::string& number) {
 }
 
 int CheckCommand() {
-    int files = 0, wrong = 0;
-    for (const SetFile& file : ReadSetFolder()) {
-        ++files;
+    std::vector<SetFile> files;
+    if (!readFolder(files))
+        return Failed;
+    int wrong = 0;
+    for (const SetFile& file : files) {
         const std::vector<std::string> problems = ProblemsOf(file);
         wrong += problems.empty() ? 0 : 1;
         for (const std::string& problem : problems)
-            std::cout << file.diskName << ": " << problem << '\n';
+            std::cout << Escaped(file.diskName) << ": " << problem << '\n';
     }
-    std::cout << "datoteka: " << files << ", sa problemima: " << wrong << '\n';
+    std::cout << "datoteka: " << files.size() << ", sa problemima: " << wrong << '\n';
     return wrong == 0 ? Done : Failed;
 }
 
@@ -107,8 +123,8 @@ int ExportCommand(const std::string& csvName, const std::vector<std::string>& nu
     const bool complete = tellLeftOut(choice);
     if (!numbers.empty() && !complete)
         return Failed;
-    if (!WriteCsvSet(csvName, choice.set)) {
-        std::cerr << "greska pisanja u " << csvName << '\n';
+    if (const std::string why = WriteCsvSet(csvName, choice.set); !why.empty()) {
+        std::cerr << "greska pisanja u " << csvName << ": " << why << '\n';
         return Failed;
     }
     std::cout << "izvezeno u " << csvName << ": "
@@ -117,18 +133,17 @@ int ExportCommand(const std::string& csvName, const std::vector<std::string>& nu
 }
 
 int ImportCommand(const std::string& csvName, bool replace) {
-    std::ifstream csv(csvName, std::ios::binary);
-    if (!csv) {
-        std::cerr << "ne moze se otvoriti " << csvName << '\n';
+    const CsvFileBytes csv = ReadCsvFile(csvName);
+    if (!csv.error.empty()) {
+        std::cerr << "ne moze se otvoriti " << csvName << ": " << csv.error << '\n';
         return Failed;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(csv)),
-                            std::istreambuf_iterator<char>());
-    const ImportResult result = ImportCsvSet(bytes, replace);
+    const ImportResult result = ImportCsvSet(csv.bytes, replace);
+    std::cout << "citano kao " << EncodingName(result.encoding) << '\n';
     for (const CsvProblem& problem : result.problems)
-        std::cerr << csvName << ": " << Describe(problem) << '\n';
+        std::cerr << csvName << ": " << Escaped(Describe(problem)) << '\n';
     if (result.existing)
-        std::cerr << "(--replace zamenjuje postojece datoteke)\n";
+        std::cerr << "(--replace ipak upisuje i zamenjuje postojece datoteke)\n";
     std::vector<std::string> written;
     for (const AnsiString& number : result.written)
         written.push_back(shown(number));
@@ -145,8 +160,8 @@ int PrintCommand(const std::string& pdfName, const std::vector<std::string>& num
         std::cerr << "nema asocijacija za stampu\n";
         return Failed;
     }
-    if (!PrintAnswerSheet(pdfName, choice.set)) {
-        std::cerr << "greska pisanja u " << pdfName << '\n';
+    if (const std::string why = PrintAnswerSheet(pdfName, choice.set); !why.empty()) {
+        std::cerr << "greska pisanja u " << pdfName << ": " << why << '\n';
         return Failed;
     }
     std::cout << "odstampano u " << pdfName << ": " << numbersOf(choice.set) << '\n';

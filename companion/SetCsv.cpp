@@ -6,8 +6,11 @@
 #include "companion/Checks.h"
 #include "companion/Csv.h"
 #include "store/RecordNames.h"
+#include "store/WholeFileSave.h"
 
-#include <QSaveFile>
+#include <QList>
+#include <QString>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <map>
@@ -25,32 +28,81 @@ std::size_t recordOfColumn(std::size_t column) {
     return std::size_t(found - store::RecordNames.begin());
 }
 
-// The first character of the text that Windows-1250 lacks, or the malformed byte.
-std::string firstForeign(const std::string& utf8) {
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t next = i + 1;
-        while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80)
-            ++next;
-        const std::string one = utf8.substr(i, next - i);
-        if (!Utf8ToCp1250(AsUtf8(one)))
-            return one;
-        i = next;
+// A spreadsheet computes a cell that begins so; an export puts a quote before it, as
+// spreadsheets mark text, and an import takes that quote away again.
+bool isFormulaStart(std::string_view term) {
+    const std::size_t first = term.find_first_not_of('\'');
+    return first != std::string_view::npos &&
+           std::string_view("=+-@").find(term[first]) != std::string_view::npos;
+}
+
+std::string withoutFormula(std::string_view term) {
+    if (term.starts_with('\'') && isFormulaStart(term))
+        term.remove_prefix(1);
+    return std::string(term);
+}
+
+std::string asText(std::string_view term) {
+    return isFormulaStart(term) ? "'" + std::string(term) : std::string(term);
+}
+
+// A cell's text in Windows-1250: as it is in a Windows-1250 file; from a UTF-8 one (which
+// Qt has found well formed) character by character, or the first character that
+// Windows-1250 lacks, in `foreign`.
+std::optional<AnsiString> cp1250Of(const std::string& cell, CsvEncoding encoding,
+                                   std::string& foreign) {
+    if (encoding == CsvEncoding::Windows1250 ||
+        std::all_of(cell.begin(), cell.end(), [](char c) { return (c & 0x80) == 0; }))
+        return cell;
+    AnsiString term;
+    const QString text = QString::fromUtf8(cell.data(), qsizetype(cell.size()));
+    for (const char32_t c : text.toUcs4()) {
+        const auto byte = UnicodeToCp1250(c);
+        if (!byte) {
+            foreign = QString::fromUcs4(&c, 1).toStdString();
+            return std::nullopt;
+        }
+        term += static_cast<char>(*byte);
     }
-    return {};
+    return term;
 }
 
 // The term of a cell, or why it cannot be one.
-std::string checkTerm(const std::string& cell, AnsiString& term) {
-    const auto converted = Utf8ToCp1250(AsUtf8(cell));
+std::string checkTerm(const std::string& cell, CsvEncoding encoding, AnsiString& term) {
+    std::string foreign;
+    const auto converted = cp1250Of(withoutFormula(cell), encoding, foreign);
     if (!converted)
-        return "znak \"" + firstForeign(cell) + "\" ne postoji u Windows-1250";
+        return "znak \"" + foreign + "\" ne postoji u Windows-1250";
     term = *converted;
     if (term.size() > std::size_t(store::TermLength))
         return "duze od 20 znakova (" + std::to_string(term.size()) + ")";
     if (!std::all_of(term.begin(), term.end(),
                      [](char c) { return IsTermCharacter(static_cast<unsigned char>(c)); }))
         return "kontrolni znak (novi red, tabulator) ne moze u pojam";
+    if (HasLostLetter(term))
+        return std::string(LostLetterWhy) + "; sacuvajte CSV kao UTF-8";
     return {};
+}
+
+// Whether the bytes are well-formed UTF-8, as Qt's decoder finds them: no overlong
+// forms, no surrogates, nothing past U+10FFFF.
+bool isWellFormedUtf8(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    constexpr std::size_t piece = 1 << 20; // bounded memory for a large file
+    const auto continues = [&](std::size_t k) {
+        return (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80;
+    };
+    for (std::size_t at = 0; at < bytes.size();) {
+        // A piece ends before a character that goes on into the next piece.
+        std::size_t end = std::min(bytes.size(), at + piece);
+        while (end < bytes.size() && end > at + 1 && continues(end))
+            --end;
+        const QString text = decoder.decode(QByteArrayView(bytes.data() + at, qsizetype(end - at)));
+        if (decoder.hasError())
+            return false;
+        at = end;
+    }
+    return true;
 }
 
 bool isHeader(const CsvRow& row) {
@@ -64,14 +116,19 @@ std::string headerText() {
     return text;
 }
 
+// A cell as a message shows it, in UTF-8.
+std::string shownCell(const std::string& cell, CsvEncoding encoding) {
+    return encoding == CsvEncoding::Utf8 ? cell : Utf8Bytes(Cp1250ToUtf8(cell));
+}
+
 // Reads one row into an association, adding a problem for each wrong cell.
-void readRow(const CsvRow& row, std::map<std::string, int>& seen, CsvSet& read) {
+void readRow(CsvRow row, CsvEncoding encoding, std::map<std::string, int>& seen, CsvSet& read) {
     const std::size_t problemsBefore = read.problems.size();
     const auto problem = [&](std::string column, std::string why) {
         read.problems.push_back({row.line, std::move(column), std::move(why)});
     };
-    if (row.fields.size() < CsvColumns.size()) {
-        problem(std::string(CsvColumns[row.fields.size()]), "nedostaje kolona");
+    if (std::size_t(row.width) < CsvColumns.size()) {
+        problem(std::string(CsvColumns[std::size_t(row.width)]), "nedostaje kolona");
         return;
     }
     if (row.fields.size() > CsvColumns.size()) {
@@ -79,17 +136,18 @@ void readRow(const CsvRow& row, std::map<std::string, int>& seen, CsvSet& read) 
                         std::to_string(CsvColumns.size()));
         return;
     }
+    row.fields.resize(CsvColumns.size()); // the empty cells at the row's end
     Association association;
     const std::string& number = row.fields[0];
     if (!IsPlainNumber(number))
-        problem("broj", "los broj \"" + number + "\" (od 1 do 15 cifara)");
+        problem("broj", "los broj \"" + shownCell(number, encoding) + "\" (od 1 do 15 cifara)");
     else if (const auto [earlier, isNew] = seen.emplace(number, row.line); !isNew)
         problem("broj", "broj " + number + " se ponavlja (vec u redu " +
                             std::to_string(earlier->second) + ")");
     association.number = number;
     for (std::size_t column = 1; column < CsvColumns.size(); ++column) {
         const std::string why =
-            checkTerm(row.fields[column], association.terms[recordOfColumn(column)]);
+            checkTerm(row.fields[column], encoding, association.terms[recordOfColumn(column)]);
         if (!why.empty())
             problem(std::string(CsvColumns[column]), why);
     }
@@ -107,19 +165,19 @@ std::string ExportCsv(const std::vector<Association>& set) {
     for (const Association& association : set) {
         std::vector<std::string> fields{Utf8Bytes(Cp1250ToUtf8(association.number))};
         for (std::size_t column = 1; column < CsvColumns.size(); ++column)
-            fields.push_back(Utf8Bytes(Cp1250ToUtf8(association.terms[recordOfColumn(column)])));
+            fields.push_back(
+                asText(Utf8Bytes(Cp1250ToUtf8(association.terms[recordOfColumn(column)]))));
         csv += CsvLine(fields);
     }
     return csv;
 }
 
-bool WriteCsvSet(const std::string& csvName, const std::vector<Association>& set) {
-    const std::string csv = ExportCsv(set);
-    QSaveFile file(QString::fromUtf8(csvName.data(), qsizetype(csvName.size())));
-    // A file in a folder that takes no new files, or a device, is written as it is.
-    file.setDirectWriteFallback(true);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(csv.data(), qint64(csv.size())) == qint64(csv.size()) && file.commit();
+std::string WriteCsvSet(const std::string& csvName, const std::vector<Association>& set) {
+    return store::SaveWholeFile(csvName, ExportCsv(set));
+}
+
+std::string_view EncodingName(CsvEncoding encoding) {
+    return encoding == CsvEncoding::Utf8 ? "UTF-8" : "Windows-1250";
 }
 
 std::string Describe(const CsvProblem& problem) {
@@ -130,23 +188,44 @@ std::string Describe(const CsvProblem& problem) {
 }
 
 CsvSet ReadCsvSet(std::string_view bytes) {
-    if (bytes.starts_with(byteOrderMark))
-        bytes.remove_prefix(byteOrderMark.size());
-    const CsvTable table = ParseCsv(bytes);
     CsvSet read;
-    if (!table.error.empty()) {
-        read.problems.push_back({table.errorLine, {}, table.error});
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        read.problems.push_back({1, {}, "datoteka je u UTF-16; sacuvajte je kao CSV (UTF-8)"});
         return read;
     }
-    if (table.rows.empty() || !isHeader(table.rows.front())) {
-        read.problems.push_back({table.rows.empty() ? 1 : table.rows.front().line,
-                                 {},
-                                 "prvi red mora biti zaglavlje " + headerText()});
+    if (bytes.starts_with(byteOrderMark))
+        bytes.remove_prefix(byteOrderMark.size());
+    read.encoding = isWellFormedUtf8(bytes) ? CsvEncoding::Utf8 : CsvEncoding::Windows1250;
+    CsvReader reader(bytes);
+    CsvRow row;
+    const bool any = reader.Next(row);
+    if (!any && !reader.Error().empty()) {
+        read.problems.push_back({reader.ErrorLine(), {}, reader.Error()});
+        return read;
+    }
+    if (!any || !isHeader(row)) {
+        read.problems.push_back(
+            {any ? row.line : 1, {}, "prvi red mora biti zaglavlje " + headerText()});
         return read;
     }
     std::map<std::string, int> seen; // each number's first line
-    for (std::size_t k = 1; k < table.rows.size(); ++k)
-        readRow(table.rows[k], seen, read);
+    std::size_t rows = 0;
+    while (reader.Next(row)) {
+        if (++rows > MaxSetRows) {
+            read.problems.push_back({row.line,
+                                     {},
+                                     "vise od " + std::to_string(MaxSetRows) +
+                                         " asocijacija; podelite skup na vise datoteka"});
+            break;
+        }
+        if (read.problems.size() >= MaxProblems) {
+            read.problems.push_back({row.line, {}, "previse gresaka; dalje se ne proverava"});
+            break;
+        }
+        readRow(std::move(row), read.encoding, seen, read);
+    }
+    if (!reader.Error().empty())
+        read.problems.push_back({reader.ErrorLine(), {}, reader.Error()});
     if (!read.problems.empty()) {
         read.set.clear();
         read.lines.clear();

@@ -21,12 +21,24 @@ inline constexpr std::array<std::string_view, 22> CsvColumns = {
 };
 
 // The set as UTF-8 CSV with a byte-order mark (so that spreadsheets take it for
-// UTF-8), commas and CRLF line ends: the header, then one row per association.
+// UTF-8), commas and CRLF line ends: the header, then one row per association. A term
+// a spreadsheet would compute (beginning with =, +, - or @, perhaps after quotes)
+// gets a quote before it, so that it shows as text; ReadCsvSet takes it away.
 std::string ExportCsv(const std::vector<Association>& set);
 
-// Writes ExportCsv's bytes to the file (name in UTF-8), replacing an old file only once
-// the new one is whole. False when it cannot be written.
-bool WriteCsvSet(const std::string& csvName, const std::vector<Association>& set);
+// Writes ExportCsv's bytes to the file (name in UTF-8) through store::SaveWholeFile:
+// the old file stays until the new one is whole, and an association file is never
+// written over. Why not, empty when written.
+std::string WriteCsvSet(const std::string& csvName, const std::vector<Association>& set);
+
+// What a CSV file was read as: UTF-8 when it is well formed UTF-8, else Windows-1250,
+// which spreadsheets in Serbian locales write.
+enum class CsvEncoding { Utf8, Windows1250 };
+std::string_view EncodingName(CsvEncoding encoding);
+
+// A set has at most so many associations, and a read stops after so many problems.
+inline constexpr std::size_t MaxSetRows = 50000;
+inline constexpr std::size_t MaxProblems = 100;
 
 struct CsvProblem {
     int line = 0;
@@ -41,12 +53,15 @@ struct CsvSet {
     std::vector<Association> set;
     std::vector<int> lines;           // the line of each association of the set
     std::vector<CsvProblem> problems; // every wrong row's; the set counts only without any
+    CsvEncoding encoding = CsvEncoding::Utf8;
 };
 
-// Reads a set from UTF-8 CSV as ExportCsv writes it or a spreadsheet saves it: comma
-// or semicolon, with or without a byte-order mark. Checks every row and cell: the
-// header, the number of columns, numbers of digits that no other row repeats, and
-// terms of at most 20 characters that Windows-1250 holds and a quiz master can type.
+// Reads a set from CSV as ExportCsv writes it or a spreadsheet saves it: UTF-8 (with
+// or without a byte-order mark) or Windows-1250, comma or semicolon, rows perhaps ended
+// by empty cells. Checks every row and cell: the header, the number of columns,
+// numbers of digits that no other row repeats, and terms of at most 20 characters
+// that Windows-1250 holds and a quiz master can type, with no letter lost to a
+// question mark. UTF-16 is refused with what to do.
 CsvSet ReadCsvSet(std::string_view bytes);
 
 } // namespace companion

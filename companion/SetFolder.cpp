@@ -82,8 +82,8 @@ SetFile ReadSetFile(const AnsiString& number) {
     return readNamed(DiskNameOf(number), Utf8Bytes(Cp1250ToUtf8(number)));
 }
 
-std::vector<SetFile> ReadSetFolder() {
-    std::vector<std::string> names = ListedNames();
+std::vector<SetFile> ReadSetFolder(std::string* why) {
+    std::vector<std::string> names = ListedNames(why);
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return ListedBefore(a, b); });
     std::vector<SetFile> files;

@@ -40,8 +40,9 @@ std::string DiskNameOf(const AnsiString& number);
 SetFile ReadSetFile(const AnsiString& number);
 
 // Every entry of the working directory that a list shows, in the list's order (see
-// FolderListing.h); an entry that cannot be read has why.
-std::vector<SetFile> ReadSetFolder();
+// FolderListing.h); an entry that cannot be read has why. A folder that cannot be
+// read gives none, and why in `why` if given.
+std::vector<SetFile> ReadSetFolder(std::string* why = nullptr);
 
 // True when the text is one to fifteen decimal digits (as many as the editor's number
 // box takes): the numbers a set is imported under, so every name made of one is plain.

@@ -3,12 +3,37 @@
 // Writing associations into the working directory, one at a time or a CSV set at once.
 #include "companion/SetImport.h"
 
+#include "companion/FolderListing.h"
 #include "store/AssociationWriter.h"
+#include "store/Leftovers.h"
 #include "store/RecordNames.h"
 
+#include <map>
 #include <sys/stat.h>
 
 namespace companion {
+
+namespace {
+
+// A number's value as a spreadsheet sees it: 07 and 7 are one number to it.
+std::string valueOf(std::string_view digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
+}
+
+// The plain numbers of the folder's association files by their value, from one
+// reading of the folder.
+std::multimap<std::string, std::string> numbersByValue() {
+    std::multimap<std::string, std::string> numbers;
+    for (const std::string& name : ListedNames()) {
+        const std::string number = *NumberOfName(name);
+        if (IsPlainNumber(number))
+            numbers.emplace(valueOf(number), number);
+    }
+    return numbers;
+}
+
+} // namespace
 
 std::string WhyNotWritable(store::CreateProblem problem) {
     switch (problem) {
@@ -51,16 +76,32 @@ ImportResult ImportCsvSet(std::string_view csv, bool replace) {
     CsvSet read = ReadCsvSet(csv);
     ImportResult result;
     result.problems = std::move(read.problems);
+    result.encoding = read.encoding;
+    const auto byValue =
+        replace || read.set.empty() ? decltype(numbersByValue())() : numbersByValue();
     for (std::size_t k = 0; k < read.set.size() && !replace; ++k) {
-        const std::string name = DiskNameOf(read.set[k].number);
+        const AnsiString& number = read.set[k].number;
+        const std::string name = DiskNameOf(number);
         struct stat st {};
         if (lstat(name.c_str(), &st) == 0) {
             result.problems.push_back({read.lines[k], "broj", name + " vec postoji"});
             result.existing = true;
         }
+        // A spreadsheet that took the numbers for numbers dropped their leading zeros.
+        const auto [from, to] = byValue.equal_range(valueOf(number));
+        for (auto it = from; it != to; ++it) {
+            if (it->second == number)
+                continue;
+            result.problems.push_back({read.lines[k], "broj",
+                                       "postoji " + DiskNameOf(it->second) +
+                                           ", isti broj drugim ciframa (tabela je mozda "
+                                           "izbacila nule s pocetka)"});
+            result.existing = true;
+        }
     }
     if (!result.problems.empty())
         return result;
+    const store::OneSweep sweep; // the folder is read once for leftovers, not once a file
     for (std::size_t k = 0; k < read.set.size(); ++k) {
         if (const std::string why = WriteAssociation(read.set[k]); !why.empty()) {
             result.problems.push_back(

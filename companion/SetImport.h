@@ -25,12 +25,16 @@ std::string WriteAssociation(const Association& association);
 struct ImportResult {
     std::vector<CsvProblem> problems; // why nothing, or not everything, was written
     std::vector<AnsiString> written;  // the numbers written, in the CSV's order
-    bool existing = false;            // a problem is a number whose file exists
+    // A problem is a number whose file exists, or one that differs from an existing
+    // file's number only in leading zeros (7 beside 07): replace writes nonetheless.
+    bool existing = false;
+    CsvEncoding encoding = CsvEncoding::Utf8; // what the CSV was read as
 };
 
 // Imports a CSV set into the working directory. Nothing is written unless every row
-// is right and, without replace, no number's file exists yet; then the associations
-// are written in the CSV's order, stopping at the first that fails.
+// is right and, without replace, no number's file exists yet nor a file of the same
+// number with other leading zeros; then the associations are written in the CSV's
+// order, stopping at the first that fails. The folder is read once, whatever the size.
 ImportResult ImportCsvSet(std::string_view csv, bool replace);
 
 } // namespace companion

@@ -5,14 +5,16 @@
 
 #include "companion/Csv.h"
 #include "console/TeamLooks.h"
+#include "store/WholeFileSave.h"
 #include "watch/Tally.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -75,14 +77,22 @@ QByteArray EveningCsv(const std::vector<GameRecord>& games) {
     return csv;
 }
 
+namespace {
+
+// Puts the bytes in the file's place whole, or says why not and keeps the old file.
+QString saveWhole(const QString& path, const QByteArray& bytes) {
+    const std::string why =
+        store::SaveWholeFile(QFile::encodeName(path).toStdString(),
+                             std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return why.empty() ? QString()
+                       : QStringLiteral("%1 se ne moze zapisati: %2")
+                             .arg(path, QString::fromStdString(why));
+}
+
+} // namespace
+
 QString SaveEveningCsv(const QString& path, const std::vector<GameRecord>& games) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(EveningCsv(games));
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return saveWhole(path, EveningCsv(games));
 }
 
 namespace {
@@ -194,10 +204,9 @@ std::vector<PrintedCell> gameRow(int index, const GameRecord& game) {
     return sharedOut(std::move(cells));
 }
 
-} // namespace
-
-QString PrintEvening(const QString& path, const std::vector<GameRecord>& games) {
-    QPdfWriter writer(path);
+// The evening's pages into the device; why not, empty when drawn.
+QString drawEvening(QIODevice& pdf, const std::vector<GameRecord>& games) {
+    QPdfWriter writer(&pdf);
     writer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
     writer.setResolution(300);
@@ -205,7 +214,7 @@ QString PrintEvening(const QString& path, const std::vector<GameRecord>& games) 
     writer.setCreator(QStringLiteral("Zazezovovad"));
     EveningPages pages(writer);
     if (!pages.active())
-        return QStringLiteral("ne moze se pisati ") + path;
+        return QStringLiteral("PDF veceri se ne moze napraviti");
 
     const QDate day = games.empty() ? QDate::currentDate() : games.front().start.date();
     pages.row({{QStringLiteral("Vece ") + day.toString(QStringLiteral("d. M. yyyy."))}}, 18, true);
@@ -235,6 +244,16 @@ QString PrintEvening(const QString& path, const std::vector<GameRecord>& games) 
         pages.row(gameRow(++index, game), gamePoints);
     }
     return {};
+}
+
+} // namespace
+
+QString PrintEvening(const QString& path, const std::vector<GameRecord>& games) {
+    // Drawn in memory first, so that the file on disk is only ever whole.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    const QString why = drawEvening(pdf, games);
+    return why.isEmpty() ? saveWhole(path, pdf.data()) : why;
 }
 
 } // namespace console

@@ -18,13 +18,14 @@ using watch::GameRecord;
 // played, then a row of totals.
 QByteArray EveningCsv(const std::vector<GameRecord>& games);
 
-// Writes the CSV to the file (replacing it whole, never leaving half a file). Returns
-// why not, empty on success.
+// Writes the CSV to the file through store::SaveWholeFile (replacing it whole, never
+// leaving half a file, never over an association file). Returns why not, empty on
+// success.
 QString SaveEveningCsv(const QString& path, const std::vector<GameRecord>& games);
 
 // Prints the evening to a PDF file of A4 pages: the score of the two teams, then each
-// game with its association, final solution, times and winners. Returns why not, empty
-// on success.
+// game with its association, final solution, times and winners, saved as the CSV is.
+// Returns why not, empty on success.
 QString PrintEvening(const QString& path, const std::vector<GameRecord>& games);
 
 } // namespace console

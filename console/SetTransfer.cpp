@@ -4,6 +4,7 @@
 #include "console/SetTransfer.h"
 
 #include "companion/AnswerSheet.h"
+#include "companion/CsvFile.h"
 #include "companion/SetChoice.h"
 #include "companion/SetCsv.h"
 #include "companion/SetImport.h"
@@ -61,16 +62,20 @@ SetTransfer::SetTransfer(QWidget* parent) : QWidget(parent) {
 }
 
 void SetTransfer::Import(const QString& csvPath) {
-    QFile file(csvPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Report(this, QStringLiteral("Datoteka %1 se ne moze procitati.").arg(csvPath));
+    const companion::CsvFileBytes file =
+        companion::ReadCsvFile(QFile::encodeName(csvPath).toStdString());
+    if (!file.error.empty()) {
+        Report(this, QStringLiteral("Datoteka %1 se ne moze procitati: %2")
+                         .arg(csvPath, QString::fromStdString(file.error)));
         return;
     }
-    const std::string csv = file.readAll().toStdString();
+    const std::string& csv = file.bytes;
     companion::ImportResult result = companion::ImportCsvSet(csv, false);
     if (result.existing &&
-        QMessageBox::question(this, QStringLiteral("Voditelj"),
-                              QStringLiteral("Neki brojevi vec postoje. Zameniti ih?")) ==
+        QMessageBox::question(
+            this, QStringLiteral("Voditelj"),
+            QStringLiteral("Neki brojevi vec postoje, ili se od postojecih razlikuju samo "
+                           "nulama s pocetka (7 i 07). Ipak upisati i zameniti postojece?")) ==
             QMessageBox::Yes)
         result = companion::ImportCsvSet(csv, true);
     QStringList problems;
@@ -79,16 +84,23 @@ void SetTransfer::Import(const QString& csvPath) {
     if (!problems.isEmpty())
         Report(this, problems.join('\n'));
     else
-        QMessageBox::information(this, QStringLiteral("Voditelj"),
-                                 QStringLiteral("Upisano: ") + numbersText(result.written));
+        QMessageBox::information(
+            this, QStringLiteral("Voditelj"),
+            QStringLiteral("Citano kao %1.\nUpisano: %2")
+                .arg(QString::fromUtf8(companion::EncodingName(result.encoding).data(),
+                                       qsizetype(companion::EncodingName(result.encoding).size())),
+                     numbersText(result.written)));
 }
 
 // The whole folder, as zazezovovad-set export does without numbers: only what an
 // import takes back, the rest named.
 void SetTransfer::Export(const QString& csvPath) {
     const companion::SetChoice choice = companion::ChooseSet({}, companion::SetUse::Export);
-    if (!companion::WriteCsvSet(QFile::encodeName(csvPath).toStdString(), choice.set)) {
-        Report(this, QStringLiteral("Datoteka %1 se ne moze zapisati.").arg(csvPath));
+    if (const std::string why =
+            companion::WriteCsvSet(QFile::encodeName(csvPath).toStdString(), choice.set);
+        !why.empty()) {
+        Report(this, QStringLiteral("Datoteka %1 se ne moze zapisati: %2")
+                         .arg(csvPath, QString::fromStdString(why)));
         return;
     }
     Report(this, leftOutText(choice));
@@ -100,8 +112,11 @@ void SetTransfer::Print(const QString& pdfPath) {
         Report(this, QStringLiteral("Nema asocijacija za stampu."));
         return;
     }
-    if (!companion::PrintAnswerSheet(QFile::encodeName(pdfPath).toStdString(), choice.set)) {
-        Report(this, QStringLiteral("Datoteka %1 se ne moze zapisati.").arg(pdfPath));
+    if (const std::string why =
+            companion::PrintAnswerSheet(QFile::encodeName(pdfPath).toStdString(), choice.set);
+        !why.empty()) {
+        Report(this, QStringLiteral("Datoteka %1 se ne moze zapisati: %2")
+                         .arg(pdfPath, QString::fromStdString(why)));
         return;
     }
     Report(this, leftOutText(choice));

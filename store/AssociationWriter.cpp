@@ -224,7 +224,9 @@ std::unique_ptr<AssociationWriter> AssociationWriter::NewFile(const std::string&
                                                               const struct stat* old) {
     const mode_t mode = old ? 0 : 0666;
     std::string hidden;
-    int fd = unnamedFilesRefusedForTests ? -1 : open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    int fd = unnamedFilesRefusedForTests || OneSweep::Active()
+                 ? -1
+                 : open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd >= 0 && (flock(fd, LOCK_EX) != 0 || !nameableLater(fd))) {
         close(fd);
         fd = -1;
@@ -286,15 +288,16 @@ bool AssociationWriter::WriteRecord(const RecordBuffer& buffer) {
         failed_ = true;
         return false;
     }
-    // A new file takes each record as it comes; in place they wait for Commit, so
-    // that the old file is touched only by one write of all 441 bytes.
+    // The records wait until the last one has come: a new file then takes all 441
+    // bytes in one write; in place they wait for Commit, so that the old file is
+    // touched only by one write of them all.
+    newBytes_.append(buffer.data(), buffer.size());
     std::size_t written = 0;
-    if (way_ == Way::NewFile &&
-        !writeAll(fd_, buffer.data(), buffer.size(), off_t(newBytes_.size()), written)) {
+    if (way_ == Way::NewFile && newBytes_.size() == std::size_t(FileSize) &&
+        !writeAll(fd_, newBytes_.data(), newBytes_.size(), 0, written)) {
         failed_ = true;
         return false;
     }
-    newBytes_.append(buffer.data(), buffer.size());
     return true;
 }
 

@@ -47,7 +47,8 @@ struct CreateResult {
 // records are refused, as on a full disk.
 //
 // Every save removes the hidden files that saves ended outright (SIGKILL, power loss)
-// left in the folder, whichever way it goes.
+// left in the folder, whichever way it goes; the saves of one store::OneSweep (an
+// import) do so once between them.
 //
 // From Create until the writer is destroyed SIGTERM, SIGINT, SIGHUP and SIGQUIT wait
 // and act afterwards, and a file size limit fails the write (EFBIG) instead of ending
@@ -64,7 +65,8 @@ public:
     AssociationWriter& operator=(const AssociationWriter&) = delete;
 
     // False when the record could not be written whole, and for any record after
-    // a failure or after the 21st; Commit then fails too.
+    // a failure or after the 21st; Commit then fails too. A new file takes the 21
+    // records in one write as the last one comes, so only that one can fail so.
     bool WriteRecord(const RecordBuffer& buffer);
     // Puts the 21 records in place of the old content. False on any failure, or when
     // fewer than 21 records were written, which leaves the target as it was. A

@@ -18,6 +18,9 @@ constexpr std::string_view hiddenPrefix = ".zazezovovad-";
 constexpr std::size_t hiddenRandomLength = 10;
 constexpr std::string_view hiddenLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 
+int sweepGuards = 0; // OneSweep guards alive
+bool swept = false;  // the folder was swept since the outermost guard began
+
 } // namespace
 
 std::string HiddenName() {
@@ -35,7 +38,23 @@ bool IsHiddenName(std::string_view name) {
            name.find_first_not_of(hiddenLetters, hiddenPrefix.size()) == std::string_view::npos;
 }
 
+OneSweep::OneSweep() {
+    if (sweepGuards++ == 0)
+        swept = false;
+}
+
+OneSweep::~OneSweep() {
+    --sweepGuards;
+}
+
+bool OneSweep::Active() {
+    return sweepGuards > 0;
+}
+
 void RemoveLeftovers() {
+    if (sweepGuards > 0 && swept)
+        return;
+    swept = sweepGuards > 0;
     DIR* folder = opendir(".");
     if (!folder)
         return;

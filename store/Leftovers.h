@@ -22,4 +22,21 @@ bool IsHiddenName(std::string_view name);
 // locked. Where the folder takes no changes, nothing is removed.
 void RemoveLeftovers();
 
+// While one lives, RemoveLeftovers reads the folder only the first time it is called:
+// a save of thousands of files at once (an import) sweeps once, not once a file, as
+// its own saves lock their hidden files and leave none behind. Only the
+// user-interface thread saves; guards may nest.
+class OneSweep {
+public:
+    OneSweep();
+    ~OneSweep();
+    // Whether one lives. The saves then make their new files under hidden names from
+    // the start rather than unnamed: on ext4 an unnamed file costs a journal
+    // transaction of its own, most of a save's processor time, and what a killed import
+    // leaves is swept by the next save.
+    static bool Active();
+    OneSweep(const OneSweep&) = delete;
+    OneSweep& operator=(const OneSweep&) = delete;
+};
+
 } // namespace store

@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QStandardPaths>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -280,7 +283,7 @@ private slots:
         QCOMPARE(exported.status, 0);
         const Run imported = RunSet(folder_->path(), {"-C", other.path(), "import", "set.csv"});
         QCOMPARE(imported.err, QString());
-        QCOMPARE(imported.out, QStringLiteral("upisano: 1, 2, 03, 10\n"));
+        QCOMPARE(imported.out, QStringLiteral("citano kao UTF-8\nupisano: 1, 2, 03, 10\n"));
         QCOMPARE(imported.status, 0);
 
         QCOMPARE(Names(other.path()), Names(folder_->path()) << "set.csv");
@@ -314,6 +317,183 @@ private slots:
         QCOMPARE(run.out, QStringLiteral("izvezeno u set.csv: 1\n"));
         QCOMPARE(run.status, 1);
         QCOMPARE(Contents(Path("set.csv")).count('\n'), 2);
+    }
+
+    // What is no set is refused at once, with why: a folder, a device, a fifo (without
+    // waiting for a writer), a file far larger than any set.
+    void importRefusesWhatIsNoSet_data() {
+        QTest::addColumn<QString>("made"); // how set.csv is made
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a folder") << "folder"
+                                  << "set.csv: to je fascikla, a ne datoteka";
+        QTest::newRow("/dev/zero") << "zero"
+                                   << "set.csv: nije obicna datoteka";
+        QTest::newRow("a fifo") << "fifo"
+                                << "set.csv: nije obicna datoteka";
+        QTest::newRow("1 GB, sparse")
+            << "gigabyte"
+            << "set.csv: datoteka je veca od 16 MiB, a nijedan skup asocijacija nije toliki";
+        QTest::newRow("100 MB of commas")
+            << "commas"
+            << "set.csv: datoteka je veca od 16 MiB, a nijedan skup asocijacija nije toliki";
+    }
+    void importRefusesWhatIsNoSet() {
+        QFETCH(QString, made);
+        QFETCH(QString, message);
+        const QByteArray path = QFile::encodeName(Path("set.csv"));
+        if (made == "folder")
+            QVERIFY(QDir(folder_->path()).mkdir("set.csv"));
+        else if (made == "zero")
+            QVERIFY(symlink("/dev/zero", path.constData()) == 0);
+        else if (made == "fifo")
+            QVERIFY(mkfifo(path.constData(), 0600) == 0);
+        else if (made == "gigabyte")
+            QVERIFY(truncate((WriteFile(Path("set.csv"), ""), path.constData()), 1 << 30) == 0);
+        else
+            WriteFile(Path("set.csv"), QByteArray(100 * 1000 * 1000, ','));
+        const Run run = RunSet(folder_->path(), {"import", "set.csv"});
+        QCOMPARE(run.err, "ne moze se otvoriti " + message + "\n");
+        QCOMPARE(run.status, 1);
+    }
+
+    // check and list fail, saying why, when the folder cannot be read (a folder one may
+    // enter but not list; root is made nobody for it).
+    void unreadableFolderFails_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("check") << "check";
+        QTest::newRow("list") << "list";
+    }
+    void unreadableFolderFails() {
+        QFETCH(QString, command);
+        const QString locked = Path("locked");
+        QVERIFY(QDir(folder_->path()).mkdir("locked"));
+        WriteFile(locked + "/pojmovi1.txt", FileOf(Terms("T")));
+        QVERIFY(chmod(QFile::encodeName(locked).constData(), 0311) == 0);
+        QVERIFY(chmod(QFile::encodeName(folder_->path()).constData(), 0711) == 0);
+        QStringList arguments{"-C", locked, command};
+        QString program = QStringLiteral(ZAZ_SET_PROGRAM);
+        if (geteuid() == 0) {
+            const QString setpriv = QStandardPaths::findExecutable("setpriv");
+            if (setpriv.isEmpty())
+                QSKIP("root reads any folder, and setpriv (util-linux) is not here");
+            arguments = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} +
+                        arguments;
+            program = setpriv;
+        }
+        QProcess process;
+        process.start(program, arguments);
+        QVERIFY(process.waitForFinished(60000));
+        chmod(QFile::encodeName(locked).constData(), 0700);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 "fascikla se ne moze procitati: Permission denied\n");
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QCOMPARE(process.exitCode(), 1);
+    }
+
+    // A control sequence in a file or a CSV reaches the terminal escaped, never raw.
+    void controlSequencesShownEscaped_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("list: a final solution") << QStringList{"list"} << "x\\x1B[2Jx";
+        QTest::newRow("list: a name") << QStringList{"list"} << "\\x1B]0;title\\x07";
+        QTest::newRow("check: a name") << QStringList{"check"} << "pojmovi\\x1B]0;title\\x07.txt";
+        QTest::newRow("show: a number typed")
+            << QStringList{"show", "\x1B[31m"} << "pojmovi\\x1B[31m.txt: ne moze se otvoriti";
+        QTest::newRow("list: a C1 control") << QStringList{"list"} << "\\u0090";
+        QTest::newRow("import: a number")
+            << QStringList{"import", "set.csv"} << "los broj \"\\x1B[31m\"";
+        QTest::newRow("export: a name left out")
+            << QStringList{"export", "out.csv"}
+            << "pojmovi\\x1B]0;title\\x07.txt: broj nije od cifara";
+    }
+    void controlSequencesShownEscaped() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, shown);
+        WriteFile(Path("pojmovi1.txt"), FileOf(With(Terms("T"), 20, "x\x1B[2Jx")));
+        WriteFile(Path("pojmovi\x1B]0;title\x07.txt"), FileOf(Terms("N")).left(100));
+        WriteFile(Path("pojmovi9.txt"), FileOf(With(Terms("C"), 19, "a\x90z")));
+        WriteFile(Path("set.csv"), "broj,A1,A2,A3,A4,A,B1,B2,B3,B4,B,C1,C2,C3,C4,C,D1,D2,D3,D4,D,"
+                                   "konacno\n\x1B[31m,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,"
+                                   "19,20,21\n");
+        const Run run = RunSet(folder_->path(), arguments);
+        const QString all = run.out + run.err;
+        QVERIFY2(all.contains(shown), qPrintable(all));
+        for (const QChar c : all)
+            QVERIFY2(c == '\n' || c == '\t' ||
+                         (c >= ' ' && c != QChar(0x7F) && (c < QChar(0x80) || c > QChar(0x9F))),
+                     qPrintable(QString::number(c.unicode(), 16)));
+    }
+
+    // export and print never write over an association file, nor through a link to one.
+    void exportsNeverOverAnAssociation_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("link"); // target is a link to pojmovi1.txt
+        QTest::newRow("export pojmovi1.txt") << "export"
+                                             << "pojmovi1.txt" << false;
+        QTest::newRow("print pojmovi1.txt") << "print"
+                                            << "pojmovi1.txt" << false;
+        QTest::newRow("export a link to it") << "export"
+                                             << "set.csv" << true;
+        QTest::newRow("print a new number") << "print"
+                                            << "pojmovi77.txt" << false;
+    }
+    void exportsNeverOverAnAssociation() {
+        QFETCH(QString, command);
+        QFETCH(QString, target);
+        QFETCH(bool, link);
+        const QByteArray association = FileOf(Terms("T"));
+        WriteFile(Path("pojmovi1.txt"), association);
+        if (link)
+            QVERIFY(QFile::link("pojmovi1.txt", Path(target)));
+        const QStringList before = Names(folder_->path());
+        const Run run = RunSet(folder_->path(), {command, target});
+        QCOMPARE(run.err, "greska pisanja u " + target + ": to je ime datoteke asocijacije\n");
+        QCOMPARE(run.status, 1);
+        QCOMPARE(Contents(Path("pojmovi1.txt")), association);
+        QCOMPARE(Names(folder_->path()), before);
+    }
+
+    // On a full disk export and print fail, say so, and keep the old file whole: in a
+    // tiny file system of a mount namespace of the test's own.
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("export") << "export"
+                                << "set.csv";
+        QTest::newRow("print") << "print"
+                               << "odgovori.pdf";
+    }
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(QString, command);
+        QFETCH(QString, target);
+        const QString unshare = QStandardPaths::findExecutable("unshare");
+        if (unshare.isEmpty())
+            QSKIP("unshare (util-linux) is not here");
+        const QString disk = Path("disk");
+        QVERIFY(QDir(folder_->path()).mkdir("disk"));
+        WriteFile(Path("pojmovi1.txt"), FileOf(Terms("T")));
+        // Mounts 64 KiB, puts the association and an old target in, fills the rest.
+        const QString script =
+            R"(mount -t tmpfs -o size=64k tmpfs "$1" || exit 77
+cp "$2/pojmovi1.txt" "$1/" && printf 'old' > "$1/$3" || exit 78
+head -c 1000000 /dev/zero > "$1/filler" 2>/dev/null
+cd "$1" && "$4" "$5" "$3"
+echo "status $?"
+cat "$1/$3")";
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        process.setProcessEnvironment(environment);
+        process.start(unshare, {"--mount", "--map-root-user", "sh", "-c", script, "sh", disk,
+                                folder_->path(), target, QStringLiteral(ZAZ_SET_PROGRAM), command});
+        QVERIFY(process.waitForFinished(60000));
+        if (process.exitCode() == 77 || process.exitCode() != 0)
+            QSKIP(qPrintable("no tmpfs of our own here: " + process.readAllStandardError()));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 "greska pisanja u " + target + ": disk je pun\n");
+        QVERIFY2(out.endsWith("status 1\nold"), qPrintable(out));
     }
 
     // The judges' sheet holds every term, diacritics as typed, two associations a page.

@@ -350,6 +350,7 @@ private slots:
     void unfinishedWrite_data();
     void unfinishedWrite();
     void failedCommit();
+    void oneWriteAFile();
     void fullDisk_data();
     void fullDisk();
     void keepsTheFile_data();
@@ -800,6 +801,27 @@ void TestAssociationFile::failedCommit() {
     QCOMPARE(Entries(), QByteArrayList{"pojmovi1.txt"});
     QCOMPARE(Entries("pojmovi1.txt"), QByteArrayList{"inside"});
     QVERIFY(!writer->Commit());
+}
+
+// A new file takes the 21 records in one write as the last comes: until then the file
+// (made under a hidden name, so that it shows) is empty.
+void TestAssociationFile::oneWriteAFile() {
+    unnamedFilesRefusedForTests = true;
+    auto writer = AssociationWriter::Create("pojmovi1.txt");
+    unnamedFilesRefusedForTests = false;
+    QVERIFY(writer);
+    const QByteArrayList names = Entries();
+    QCOMPARE(names.size(), 1);
+    RecordBuffer buffer{};
+    const QByteArrayList terms = Terms("A");
+    for (int k = 0; k < RecordCount; ++k) {
+        QCOMPARE(QFileInfo(QFile::decodeName(names[0])).size(), 0);
+        PutTerm(buffer, Std(terms[k]));
+        QVERIFY(writer->WriteRecord(buffer));
+    }
+    QCOMPARE(Contents(names[0]), FileOf(terms));
+    QVERIFY(writer->Commit());
+    QCOMPARE(Contents("pojmovi1.txt"), FileOf(terms));
 }
 
 void TestAssociationFile::fullDisk_data() {

@@ -14,8 +14,10 @@
 #include "room/RoomSettings.h"
 #include "sound/SoundSettings.h"
 #include "store/UserFiles.h"
+#include "store/WholeFileSave.h"
 #include "watch/GameCourse.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -604,6 +606,40 @@ private slots:
         QCOMPARE(console::SaveEveningCsv(path, games), QString());
         QCOMPARE(readAll(path), expected);
         QVERIFY(!console::SaveEveningCsv(home_->filePath("missing/vece.csv"), games).isEmpty());
+    }
+
+    // "Vece u CSV" and "Vece u PDF" on a full disk, or aimed at an association file:
+    // they say why and the old file stays whole.
+    void eveningFilesKeepTheOld_data() {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("CSV, full disk") << false << "vece.csv"
+                                        << "disk je pun";
+        QTest::newRow("PDF, full disk") << true << "vece.pdf"
+                                        << "disk je pun";
+        QTest::newRow("CSV over an association") << false << "pojmovi1.txt"
+                                                 << "to je ime datoteke asocijacije";
+        QTest::newRow("PDF over an association") << true << "pojmovi1.txt"
+                                                 << "to je ime datoteke asocijacije";
+    }
+    void eveningFilesKeepTheOld() {
+        QFETCH(bool, pdf);
+        QFETCH(QString, name);
+        QFETCH(QString, why);
+        const std::vector<GameRecord> games{gameAt(2, "3", "Oz", "br-b", Team::Blue)};
+        const QString path = home_->filePath(name);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        store::wholeFileRoomForTests = 100;
+        const QString said =
+            pdf ? console::PrintEvening(path, games) : console::SaveEveningCsv(path, games);
+        store::wholeFileRoomForTests = SIZE_MAX;
+        QCOMPARE(said, path + " se ne moze zapisati: " + why);
+        QCOMPARE(readAll(path), QByteArray("old"));
+        QCOMPARE(QDir(home_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     // The printed evening holds every association's number and final solution on one line,

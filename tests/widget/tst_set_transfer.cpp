@@ -7,6 +7,7 @@
 
 #include "console/AssociationList.h"
 #include "console/SetTransfer.h"
+#include "store/WholeFileSave.h"
 
 #include <QApplication>
 #include <QDir>
@@ -227,7 +228,8 @@ private slots:
         QCOMPARE(Contents(csv), Contents(path("home/program.csv")));
 
         QVERIFY(QDir::setCurrent(path("empty")));
-        QCOMPARE(click("import", {csv, "Ok"}), QStringList{"Upisano: " + exported.join(", ")});
+        QCOMPARE(click("import", {csv, "Ok"}),
+                 QStringList{"Citano kao UTF-8.\nUpisano: " + exported.join(", ")});
         QMap<QString, QByteArray> expected;
         for (const QString& number : exported)
             expected["pojmovi" + number + ".txt"] = FileOfNumber(number);
@@ -244,8 +246,10 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<bool>("replaced");
-        const QString asked = "Neki brojevi vec postoje. Zameniti ih?";
-        QTest::newRow("yes") << "Yes" << QStringList{asked, "Upisano: 1, 2"} << true;
+        const QString asked = "Neki brojevi vec postoje, ili se od postojecih razlikuju samo "
+                              "nulama s pocetka (7 i 07). Ipak upisati i zameniti postojece?";
+        QTest::newRow("yes") << "Yes" << QStringList{asked, "Citano kao UTF-8.\nUpisano: 1, 2"}
+                             << true;
         QTest::newRow("no") << "No"
                             << QStringList{asked, "red 2, kolona broj: pojmovi1.txt vec postoji"}
                             << false;
@@ -299,24 +303,47 @@ private slots:
         }
     }
 
-    // A file that cannot be written is told, and nothing is left of it.
+    // A file that cannot be written is told, with why, and nothing is left of it; an
+    // old file stays whole: on a full disk, and aimed at an association file.
     void unwritableTargetIsTold_data() {
         QTest::addColumn<bool>("print");
-        QTest::newRow("export") << false;
-        QTest::newRow("print") << true;
+        QTest::addColumn<QString>("target"); // in home
+        QTest::addColumn<QString>("why");
+        QTest::newRow("export") << false << "missing/set.out"
+                                << "No such file or directory";
+        QTest::newRow("print") << true << "missing/set.out"
+                               << "No such file or directory";
+        QTest::newRow("export, full disk") << false << "old.csv"
+                                           << "disk je pun";
+        QTest::newRow("print, full disk") << true << "old.pdf"
+                                          << "disk je pun";
+        QTest::newRow("export over an association") << false << "pojmovi1.txt"
+                                                    << "to je ime datoteke asocijacije";
+        QTest::newRow("print over an association") << true << "pojmovi1.txt"
+                                                   << "to je ime datoteke asocijacije";
     }
 
     void unwritableTargetIsTold() {
         QFETCH(bool, print);
+        QFETCH(QString, target);
+        QFETCH(QString, why);
         MakeEntries({"1"});
-        const QString target = path("home/missing/set.out");
+        const QString file = path("home/" + target);
+        const bool old = !target.startsWith("missing/");
+        if (old)
+            WriteFile(file, "old");
+        store::wholeFileRoomForTests = 100;
         ModalScript script({"Ok"});
         if (print)
-            transfer_->Print(target);
+            transfer_->Print(file);
         else
-            transfer_->Export(target);
-        QCOMPARE(script.said, QStringList{"Datoteka " + target + " se ne moze zapisati."});
-        QVERIFY(!QFile::exists(target));
+            transfer_->Export(file);
+        store::wholeFileRoomForTests = SIZE_MAX;
+        QCOMPARE(script.said, QStringList{"Datoteka " + file + " se ne moze zapisati: " + why});
+        if (old)
+            QCOMPARE(Contents(file), QByteArray("old"));
+        else
+            QVERIFY(!QFile::exists(file));
     }
 };
 
