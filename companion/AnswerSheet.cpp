@@ -3,6 +3,7 @@
 // The answers for the judges' table: a set printed to PDF, each association as the board.
 #include "companion/AnswerSheet.h"
 
+#include "cyrillic/Transliteration.h"
 #include "store/BoardLayout.h"
 #include "store/RecordNames.h"
 
@@ -30,7 +31,8 @@ const QString fontFamily = QStringLiteral("Liberation Sans");
 // Lays out one association in an area of the page, in device pixels.
 class SheetPainter {
 public:
-    SheetPainter(QPainter& painter, double pixelsPerMm) : painter_(painter), perMm_(pixelsPerMm) {}
+    SheetPainter(QPainter& painter, double pixelsPerMm, bool cyrillic)
+        : painter_(painter), perMm_(pixelsPerMm), cyrillic_(cyrillic) {}
 
     void draw(const Association& association, const QRectF& area) {
         QFont title(fontFamily);
@@ -70,6 +72,12 @@ private:
                                  qsizetype(utf8.size()));
     }
 
+    QString shownTerm(const AnsiString& term) const {
+        const QString latin = shown(term);
+        return cyrillic_ ? QString::fromStdU32String(cyrillic::ToCyrillic(latin.toStdU32String()))
+                         : latin;
+    }
+
     // The cell's frame, its box name small on the left and its term centred in the rest:
     // solutions bold on grey, the final solution larger; a long term is made smaller
     // until it fits.
@@ -96,7 +104,7 @@ private:
         font.setBold(solution);
         font.setPointSizeF(final ? 14 : 11.5);
         const QRectF textArea = cell.adjusted(fromMm(labelWidth), 0, -fromMm(labelWidth), 0);
-        const QString text = shown(term);
+        const QString text = shownTerm(term);
         while (font.pointSizeF() > 6 &&
                QFontMetricsF(font, painter_.device()).horizontalAdvance(text) > textArea.width())
             font.setPointSizeF(font.pointSizeF() - 0.5);
@@ -107,11 +115,13 @@ private:
 
     QPainter& painter_;
     double perMm_ = 1;
+    bool cyrillic_ = false;
 };
 
 } // namespace
 
-bool PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set) {
+bool PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set,
+                      bool cyrillic) {
     QPdfWriter writer(QString::fromUtf8(pdfName.data(), qsizetype(pdfName.size())));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
@@ -122,7 +132,7 @@ bool PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>
     if (!painter.begin(&writer))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
-    SheetPainter sheet(painter, writer.resolution() / 25.4);
+    SheetPainter sheet(painter, writer.resolution() / 25.4, cyrillic);
     const double width = writer.width();
     const double half = writer.height() / double(associationsPerPage);
     for (std::size_t k = 0; k < set.size(); ++k) {

@@ -13,7 +13,8 @@ namespace companion {
 // Writes the set to a PDF file (name in UTF-8) on A4, two associations a page, each
 // with its number, its clues and column solutions where the board has them and the
 // final solution in the middle, in Liberation Sans. Needs a QGuiApplication. False
-// when the file cannot be written.
-bool PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set);
+// when the file cannot be written. With cyrillic, the terms are in Serbian Cyrillic.
+bool PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set,
+                      bool cyrillic = false);
 
 } // namespace companion

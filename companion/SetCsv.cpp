@@ -5,6 +5,7 @@
 
 #include "companion/Checks.h"
 #include "companion/Csv.h"
+#include "cyrillic/Transliteration.h"
 #include "store/RecordNames.h"
 
 #include <QSaveFile>
@@ -39,8 +40,19 @@ std::string firstForeign(const std::string& utf8) {
     return {};
 }
 
+// A cell in Serbian Cyrillic as its Latin letters (Љ: Lj), as the editors take typed
+// Cyrillic; any other cell, malformed UTF-8 included, as it is.
+std::string inLatin(const std::string& cell) {
+    const QString text = QString::fromUtf8(cell.data(), qsizetype(cell.size()));
+    const std::u32string wide = text.toStdU32String();
+    if (!cyrillic::HasCyrillic(wide) || text.toStdString() != cell)
+        return cell;
+    return QString::fromStdU32String(cyrillic::ToLatin(wide)).toStdString();
+}
+
 // The term of a cell, or why it cannot be one.
-std::string checkTerm(const std::string& cell, AnsiString& term) {
+std::string checkTerm(const std::string& typed, AnsiString& term) {
+    const std::string cell = inLatin(typed);
     const auto converted = Utf8ToCp1250(AsUtf8(cell));
     if (!converted)
         return "znak \"" + firstForeign(cell) + "\" ne postoji u Windows-1250";

@@ -6,6 +6,7 @@
 #include "board/Cells.h"
 #include "console/ConsoleFonts.h"
 #include "console/FolderWatch.h"
+#include "platform/QtBridge.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -102,6 +103,11 @@ void FolderList::showChange(const QString& name, AssociationList::Change change)
     }
 }
 
+void FolderList::ShowAgain() {
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        showRow(row, false);
+}
+
 // A new row is made whole before it joins the list; a changed one is filled in place,
 // as taking it out and putting it back would make the view lay out every row again.
 void FolderList::showRow(int row, bool added) {
@@ -115,9 +121,9 @@ void FolderList::showRow(int row, bool added) {
     }
     if (readable) {
         item->setText(0, number);
-        item->setText(1, entry.content.terms[FinalCell]);
+        item->setText(1, ShownTermText(entry.content.terms[FinalCell]));
         for (int c = 0; c < 4; ++c)
-            item->setText(2 + c, entry.content.terms[Columns[c].columnCell]);
+            item->setText(2 + c, ShownTermText(entry.content.terms[Columns[c].columnCell]));
         item->setText(6, entry.note);
         item->setData(0, Qt::ForegroundRole, QVariant());
         // A term cut short in its column is there whole in its tooltip.

@@ -34,6 +34,9 @@ public:
     // The chosen association's file, by its name on disk, in bold and highlighted.
     void SetChosen(const QString& diskName);
 
+    // Shows every row again, its terms in the script the terms are shown in now.
+    void ShowAgain();
+
     const std::vector<AssociationEntry>& Entries() const { return folder_.Entries(); }
     // The entry of a row of the list, or none.
     const AssociationEntry* EntryOf(const QTreeWidgetItem* item) const;

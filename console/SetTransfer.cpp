@@ -9,6 +9,7 @@
 #include "companion/SetImport.h"
 #include "console/Ask.h"
 #include "platform/QtBridge.h"
+#include "platform/TermScript.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -100,7 +101,8 @@ void SetTransfer::Print(const QString& pdfPath) {
         Report(this, QStringLiteral("Nema asocijacija za stampu."));
         return;
     }
-    if (!companion::PrintAnswerSheet(QFile::encodeName(pdfPath).toStdString(), choice.set)) {
+    if (!companion::PrintAnswerSheet(QFile::encodeName(pdfPath).toStdString(), choice.set,
+                                     ShownTermScript() == TermScript::Cyrillic)) {
         Report(this, QStringLiteral("Datoteka %1 se ne moze zapisati.").arg(pdfPath));
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/QtBridge.h"
 
 #include "cyrillic/Transliteration.h"
+#include "platform/TermScript.h"
 
 #include <QRegularExpression>
 
@@ -54,6 +55,12 @@ void TakeCyrillicAsLatin(QString& text, int& position) {
     text = QString::fromStdU32String(cyrillic::ToLatin(wide));
     position = static_cast<int>(
         QString::fromStdU32String(cyrillic::ToLatin(before.toStdU32String())).size());
+}
+
+QString ShownTermText(const QString& term) {
+    if (ShownTermScript() == TermScript::Latin)
+        return term;
+    return QString::fromStdU32String(cyrillic::ToCyrillic(term.toStdU32String()));
 }
 
 QColor ToQColor(TColor color, const QPalette& palette) {
