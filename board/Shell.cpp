@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's shell: window mode, activation, paint, the keyboard commands and the ways out.
 #include "board/AccessibleNames.h"
+#include "board/Cells.h"
 #include "board/GameState.h"
 #include "board/Unit1.h"
 #include "dialogs/Unit2.h"
@@ -73,6 +74,9 @@ void chooseAssociation() {
 
 void TForm1::FormCreate(TObject*) {
     NameBoardControls(*this);
+    // The board's cells show the association's terms, which may be shown in Cyrillic.
+    for (const BoardCell& cell : BoardCells)
+        (this->*cell.cell)->SetShowsTerm(true);
     Application->OnDeactivate = [this](TObject* sender) { AppDeactivate(sender); };
     Application->OnActivate = [this](TObject* sender) { AppActivate(sender); };
 }

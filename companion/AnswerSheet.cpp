@@ -3,6 +3,7 @@
 // The answers for the judges' table: a set printed to PDF, each association as the board.
 #include "companion/AnswerSheet.h"
 
+#include "cyrillic/Transliteration.h"
 #include "store/BoardLayout.h"
 #include "store/RecordNames.h"
 #include "store/WholeFileSave.h"
@@ -32,7 +33,8 @@ const QString fontFamily = QStringLiteral("Liberation Sans");
 // Lays out one association in an area of the page, in device pixels.
 class SheetPainter {
 public:
-    SheetPainter(QPainter& painter, double pixelsPerMm) : painter_(painter), perMm_(pixelsPerMm) {}
+    SheetPainter(QPainter& painter, double pixelsPerMm, bool cyrillic)
+        : painter_(painter), perMm_(pixelsPerMm), cyrillic_(cyrillic) {}
 
     void draw(const Association& association, const QRectF& area) {
         QFont title(fontFamily);
@@ -72,6 +74,12 @@ private:
                                  qsizetype(utf8.size()));
     }
 
+    QString shownTerm(const AnsiString& term) const {
+        const QString latin = shown(term);
+        return cyrillic_ ? QString::fromStdU32String(cyrillic::ToCyrillic(latin.toStdU32String()))
+                         : latin;
+    }
+
     // The cell's frame, its box name small on the left and its term centred in the rest:
     // solutions bold on grey, the final solution larger; a long term is made smaller
     // until it fits.
@@ -98,7 +106,7 @@ private:
         font.setBold(solution);
         font.setPointSizeF(final ? 14 : 11.5);
         const QRectF textArea = cell.adjusted(fromMm(labelWidth), 0, -fromMm(labelWidth), 0);
-        const QString text = shown(term);
+        const QString text = shownTerm(term);
         while (font.pointSizeF() > 6 &&
                QFontMetricsF(font, painter_.device()).horizontalAdvance(text) > textArea.width())
             font.setPointSizeF(font.pointSizeF() - 0.5);
@@ -109,11 +117,13 @@ private:
 
     QPainter& painter_;
     double perMm_ = 1;
+    bool cyrillic_ = false;
 };
 
 } // namespace
 
-std::string PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set) {
+std::string PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set,
+                             bool cyrillic) {
     // Drawn in memory first, so that the file on disk is only ever whole.
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -127,7 +137,7 @@ std::string PrintAnswerSheet(const std::string& pdfName, const std::vector<Assoc
     if (!painter.begin(&writer))
         return "PDF se ne moze napraviti";
     painter.setRenderHint(QPainter::Antialiasing);
-    SheetPainter sheet(painter, writer.resolution() / 25.4);
+    SheetPainter sheet(painter, writer.resolution() / 25.4, cyrillic);
     const double width = writer.width();
     const double half = writer.height() / double(associationsPerPage);
     for (std::size_t k = 0; k < set.size(); ++k) {

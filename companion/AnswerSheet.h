@@ -14,7 +14,9 @@ namespace companion {
 // with its number, its clues and column solutions where the board has them and the
 // final solution in the middle, in Liberation Sans. Needs a QGuiApplication. The file
 // is saved through store::SaveWholeFile (whole, or the old one kept; never over an
-// association file). Why it could not be written; empty when it was.
-std::string PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set);
+// association file). With cyrillic, the terms are in Serbian Cyrillic. Why it could not
+// be written; empty when it was.
+std::string PrintAnswerSheet(const std::string& pdfName, const std::vector<Association>& set,
+                             bool cyrillic = false);
 
 } // namespace companion

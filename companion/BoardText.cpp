@@ -4,7 +4,10 @@
 #include "companion/BoardText.h"
 
 #include "companion/Checks.h"
+#include "cyrillic/Transliteration.h"
 #include "store/BoardLayout.h"
+
+#include <QString>
 
 #include <algorithm>
 #include <vector>
@@ -32,24 +35,30 @@ std::size_t columnOf(const store::BoardPlace& place) {
 
 } // namespace
 
-std::string BoardText(const Terms& terms) {
-    // Windows-1250 has one byte per character, so the lines are laid out in it.
-    std::vector<AnsiString> lines(store::BoardRows, AnsiString(lineWidth, ' '));
+std::string BoardText(const Terms& terms, bool cyrillic) {
+    // Laid out by characters, each a column of the terminal.
+    std::vector<std::u32string> lines(store::BoardRows, std::u32string(lineWidth, U' '));
     for (std::size_t k = 0; k < terms.size(); ++k) {
-        AnsiString cell = "[" + terms[k].substr(0, store::TermLength);
-        cell.resize(cellWidth - 1, ' ');
+        AnsiString term = terms[k].substr(0, store::TermLength);
         // A line end or other control byte of a damaged file would break the layout.
         std::replace_if(
-            cell.begin(), cell.end(),
+            term.begin(), term.end(),
             [](char c) { return !IsTermCharacter(static_cast<unsigned char>(c)); }, '?');
-        cell += ']';
+        std::u32string cell;
+        for (char c : term)
+            cell += Cp1250ToUnicode(static_cast<unsigned char>(c));
+        if (cyrillic)
+            cell = cyrillic::ToCyrillic(cell);
+        cell = U"[" + cell;
+        cell.resize(cellWidth - 1, U' ');
+        cell += U']';
         const store::BoardPlace& place = store::BoardPlaces[k];
         lines[std::size_t(place.row)].replace(columnOf(place), cellWidth, cell);
     }
     std::string text;
-    for (AnsiString& line : lines) {
-        line.erase(line.find_last_not_of(' ') + 1);
-        text += Utf8Bytes(Cp1250ToUtf8(line)) + '\n';
+    for (std::u32string& line : lines) {
+        line.erase(line.find_last_not_of(U' ') + 1);
+        text += QString::fromStdU32String(line).toStdString() + '\n';
     }
     return text;
 }

@@ -10,7 +10,8 @@
 namespace companion {
 
 // Eleven lines (UTF-8, each ended by a line feed) with every term in brackets where
-// its cell is on the board, the final solution in the middle line.
-std::string BoardText(const Terms& terms);
+// its cell is on the board, the final solution in the middle line; with cyrillic, the
+// terms in Serbian Cyrillic.
+std::string BoardText(const Terms& terms, bool cyrillic = false);
 
 } // namespace companion

@@ -84,7 +84,7 @@ int ListCommand() {
     return Done;
 }
 
-int ShowCommand(const std::string& number) {
+int ShowCommand(const std::string& number, bool cyrillic) {
     const auto text = Utf8ToCp1250(AsUtf8(number));
     if (!text) {
         std::cerr << "broj " << number << " nema Windows-1250 oblik\n";
@@ -96,7 +96,7 @@ int ShowCommand(const std::string& number) {
         return Failed;
     }
     std::cout << "Asocijacija " << Escaped(number) << " (" << Escaped(file.diskName) << ")\n\n"
-              << BoardText(file.association.terms);
+              << BoardText(file.association.terms, cyrillic);
     const std::vector<std::string> problems = ProblemsOf(file);
     if (!problems.empty())
         std::cout << "\nProblemi:\n  " << joined(problems, "\n  ") << '\n';
@@ -151,7 +151,8 @@ int ImportCommand(const std::string& csvName, bool replace) {
     return result.problems.empty() ? Done : Failed;
 }
 
-int PrintCommand(const std::string& pdfName, const std::vector<std::string>& numbers) {
+int PrintCommand(const std::string& pdfName, const std::vector<std::string>& numbers,
+                 bool cyrillic) {
     const SetChoice choice = ChooseSet(numbers, SetUse::Print);
     const bool complete = tellLeftOut(choice);
     if (!numbers.empty() && !complete)
@@ -160,7 +161,7 @@ int PrintCommand(const std::string& pdfName, const std::vector<std::string>& num
         std::cerr << "nema asocijacija za stampu\n";
         return Failed;
     }
-    if (const std::string why = PrintAnswerSheet(pdfName, choice.set); !why.empty()) {
+    if (const std::string why = PrintAnswerSheet(pdfName, choice.set, cyrillic); !why.empty()) {
         std::cerr << "greska pisanja u " << pdfName << ": " << why << '\n';
         return Failed;
     }

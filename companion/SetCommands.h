@@ -16,11 +16,13 @@ inline constexpr int Misused = 2;
 // Arguments are UTF-8 as the shell gives them; each command writes its results to
 // standard output and its problems to standard error, and returns the exit status.
 int ListCommand();
-int ShowCommand(const std::string& number);
+// With cyrillic, show and print give the terms in Serbian Cyrillic.
+int ShowCommand(const std::string& number, bool cyrillic = false);
 int CheckCommand();
 int ExportCommand(const std::string& csvName, const std::vector<std::string>& numbers);
 int ImportCommand(const std::string& csvName, bool replace);
 // Needs a QGuiApplication.
-int PrintCommand(const std::string& pdfName, const std::vector<std::string>& numbers);
+int PrintCommand(const std::string& pdfName, const std::vector<std::string>& numbers,
+                 bool cyrillic = false);
 
 } // namespace companion

@@ -5,6 +5,7 @@
 
 #include "companion/Checks.h"
 #include "companion/Csv.h"
+#include "cyrillic/Transliteration.h"
 #include "store/RecordNames.h"
 #include "store/WholeFileSave.h"
 
@@ -67,8 +68,20 @@ std::optional<AnsiString> cp1250Of(const std::string& cell, CsvEncoding encoding
     return term;
 }
 
+// A cell in Serbian Cyrillic as its Latin letters (Љ: Lj), as the editors take typed
+// Cyrillic; any other cell, malformed UTF-8 included, as it is.
+std::string inLatin(const std::string& cell) {
+    const QString text = QString::fromUtf8(cell.data(), qsizetype(cell.size()));
+    const std::u32string wide = text.toStdU32String();
+    if (!cyrillic::HasCyrillic(wide) || text.toStdString() != cell)
+        return cell;
+    return QString::fromStdU32String(cyrillic::ToLatin(wide)).toStdString();
+}
+
 // The term of a cell, or why it cannot be one.
-std::string checkTerm(const std::string& cell, CsvEncoding encoding, AnsiString& term) {
+std::string checkTerm(const std::string& typed, CsvEncoding encoding, AnsiString& term) {
+    // Cyrillic can come only in UTF-8; it is taken as its Latin letters.
+    const std::string cell = encoding == CsvEncoding::Windows1250 ? typed : inLatin(typed);
     std::string foreign;
     const auto converted = cp1250Of(withoutFormula(cell), encoding, foreign);
     if (!converted)

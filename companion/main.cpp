@@ -24,15 +24,17 @@ Radi sa datotekama asocijacija pojmovi<N>.txt tekuce fascikle (ili FASCIKLE).
 Komande:
   list                        broj, konacno resenje, resenja kolona i problemi,
                               jedna asocijacija u redu
-  show N                      21 pojam asocijacije N rasporedjen kao na tabli
+  show [--cirilica] N         21 pojam asocijacije N rasporedjen kao na tabli
   check                       problemi svih datoteka; izlazni status 0 samo bez njih
   export DAT.csv [N...]       asocijacije (sve ili navedene) u jednu CSV datoteku
   import [--replace] DAT.csv  asocijacije iz CSV datoteke; postojece zamenjuje
                               samo uz --replace
-  print DAT.pdf [N...]        odgovori za stol sudija, A4, asocijacija kao na tabli
+  print [--cirilica] DAT.pdf [N...]
+                              odgovori za stol sudija, A4, asocijacija kao na tabli
   -h, --help                  ova pomoc
   --version                   verzija programa
 
+Sa --cirilica show i print daju pojmove cirilicom; datoteke ostaju latinicom.
 Argument koji pocinje crticom (broj -1) ide posle --.
 Izlazni status: 0 uspeh, 1 problem ili greska, 2 pogresna komandna linija.
 )";
@@ -51,7 +53,8 @@ void qtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 // The print command draws with Qt, which needs its application object; it draws on
 // no screen, so the offscreen platform does unless the user chose another.
-int print(char* program, const std::string& pdfName, const std::vector<std::string>& numbers) {
+int print(char* program, const std::string& pdfName, const std::vector<std::string>& numbers,
+          bool cyrillic) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(qtErrorsOnly);
@@ -59,11 +62,11 @@ int print(char* program, const std::string& pdfName, const std::vector<std::stri
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
-    return companion::PrintCommand(pdfName, numbers);
+    return companion::PrintCommand(pdfName, numbers, cyrillic);
 }
 
 // Runs the command of the positional arguments (the command, then its own).
-int runCommand(char* program, const QStringList& positional, bool replace) {
+int runCommand(char* program, const QStringList& positional, bool replace, bool cyrillic) {
     if (positional.isEmpty())
         return misuse("nedostaje komanda");
     const std::string command = positional.front().toStdString();
@@ -72,19 +75,21 @@ int runCommand(char* program, const QStringList& positional, bool replace) {
         rest.push_back(positional[k].toStdString());
     if (replace && command != "import")
         return misuse("--replace ide samo uz import");
+    if (cyrillic && command != "show" && command != "print")
+        return misuse("--cirilica ide samo uz show i print");
     if (command == "list" && rest.empty())
         return companion::ListCommand();
     if (command == "check" && rest.empty())
         return companion::CheckCommand();
     if (command == "show" && rest.size() == 1)
-        return companion::ShowCommand(rest[0]);
+        return companion::ShowCommand(rest[0], cyrillic);
     if (command == "import" && rest.size() == 1)
         return companion::ImportCommand(rest[0], replace);
     if ((command == "export" || command == "print") && !rest.empty()) {
         const std::string file = rest[0];
         rest.erase(rest.begin());
         return command == "export" ? companion::ExportCommand(file, rest)
-                                   : print(program, file, rest);
+                                   : print(program, file, rest, cyrillic);
     }
     return misuse("pogresna komanda ili argumenti: " + command);
 }
@@ -101,7 +106,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption folder(QStringLiteral("C"), {}, QStringLiteral("FASCIKLA"));
     const QCommandLineOption replace(QStringLiteral("replace"));
-    parser.addOptions({help, version, folder, replace});
+    const QCommandLineOption cyrillic(QStringLiteral("cirilica"));
+    parser.addOptions({help, version, folder, replace, cyrillic});
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         return misuse(unknown.isEmpty() ? std::string("posle -C nedostaje fascikla")
@@ -122,5 +128,6 @@ int main(int argc, char** argv) {
             return companion::Failed;
         }
     }
-    return runCommand(argv[0], parser.positionalArguments(), parser.isSet(replace));
+    return runCommand(argv[0], parser.positionalArguments(), parser.isSet(replace),
+                      parser.isSet(cyrillic));
 }

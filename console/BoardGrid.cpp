@@ -93,8 +93,11 @@ QPushButton* BoardGrid::teamButton(const TeamSquare& square) {
 }
 
 void BoardGrid::Show(const watch::BoardSnapshot& board) {
-    for (std::size_t i = 0; i < cells_.size(); ++i)
-        cells_[i]->SetState(board.cells[i]);
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        watch::CellState shown = board.cells[i];
+        shown.term = watch::TermAsShown(board, shown.term);
+        cells_[i]->SetState(shown);
+    }
     for (std::size_t s = 0; s < squares_.size(); ++s)
         squares_[s]->setEnabled(board.squaresEnabled[s]);
 }

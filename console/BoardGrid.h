@@ -32,7 +32,8 @@ public:
     // left to the caller but for the final cell (row 5) and its squares (row 6).
     explicit BoardGrid(QGridLayout* grid);
 
-    // Shows the board as the snapshot gives it.
+    // Shows the board as the snapshot gives it, every term in the script the board shows
+    // terms in.
     void Show(const watch::BoardSnapshot& board);
 
     static constexpr int MiddleColumn = 3;

@@ -15,12 +15,14 @@
 #include "console/HelpText.h"
 #include "console/RoomPanel.h"
 #include "console/ScoreTable.h"
+#include "console/ScriptSetting.h"
 #include "console/SetButtons.h"
 #include "console/SetTransfer.h"
 #include "console/TimeText.h"
 #include "platform/Application.h"
 #include "platform/KeyTranslation.h"
 #include "platform/QtBridge.h"
+#include "platform/TermScript.h"
 #include "room/RoomServer.h"
 #include "sound/ShowSound.h"
 #include "watch/GameRecord.h"
@@ -106,10 +108,31 @@ Console::Console(watch::GameWatch& watch, sound::ShowSound* sound, room::RoomSer
         connect(screen, &QScreen::geometryChanged, this, screensChanged);
     });
     qApp->installEventFilter(this);
+    // The terms' script the quiz master chose last; the board is drawn in it from the start.
+    if (LoadCyrillic(ScriptSettingPath()))
+        SetShownTermScript(TermScript::Cyrillic);
+    scriptListener_ = FollowTermScript([this] { showScript(); });
     queuePreparation();
 }
 
+// Every term shown in Cyrillic or in Latin, and the choice remembered; the files stay
+// as they are.
+void Console::showCyrillic(bool on) {
+    SetShownTermScript(on ? TermScript::Cyrillic : TermScript::Latin);
+    if (const QString problem = SaveCyrillic(ScriptSettingPath(), on); !problem.isEmpty())
+        qWarning("%s", qPrintable(problem));
+}
+
+void Console::showScript() {
+    if (!built())
+        return;
+    const QSignalBlocker quiet(cyrillic_);
+    cyrillic_->setChecked(ShownTermScript() == TermScript::Cyrillic);
+    list_->ShowAgain();
+}
+
 Console::~Console() {
+    StopFollowingTermScript(scriptListener_);
     if (isVisible() && screen())
         SavePlace(PlaceFilePath(),
                   Place{screen()->name(), QRect(pos(), size()), splitter_->saveState()});
@@ -368,9 +391,22 @@ void Console::buildBoard(QGridLayout* grid) {
 // The sound's switch and its volume in one row below the clock; its status line goes in
 // the row of the set's tools, where there is room for it (see makeControls).
 void Console::buildSound(QVBoxLayout* clock) {
-    if (!sound_)
-        return;
     auto* row = new QHBoxLayout;
+    row->addStretch();
+    cyrillic_ = new QCheckBox(QStringLiteral("Ćirilica (F10)"));
+    cyrillic_->setObjectName(QStringLiteral("cyrillic"));
+    cyrillic_->setToolTip(QStringLiteral("Pojmovi na tabli, ovde, u publici i u PDF-u cirilicom; "
+                                         "datoteke ostaju latinicom"));
+    cyrillic_->setFocusPolicy(Qt::NoFocus);
+    cyrillic_->setChecked(ShownTermScript() == TermScript::Cyrillic);
+    connect(cyrillic_, &QCheckBox::toggled, this, [this](bool on) { showCyrillic(on); });
+    row->addWidget(cyrillic_);
+    if (!sound_) {
+        row->addStretch();
+        clock->addLayout(row);
+        return;
+    }
+    row->addSpacing(12);
     soundOn_ = new QCheckBox(QStringLiteral("Zvuk (F4)"));
     soundOn_->setObjectName(QStringLiteral("sound"));
     soundOn_->setFocusPolicy(Qt::NoFocus);
@@ -385,7 +421,6 @@ void Console::buildSound(QVBoxLayout* clock) {
     soundStatus_ = new QLabel;
     soundStatus_->setObjectName(QStringLiteral("sound status"));
     soundStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    row->addStretch();
     row->addWidget(soundOn_);
     row->addWidget(volume_);
     row->addStretch();
@@ -552,6 +587,10 @@ bool Console::pressBoardKey(const QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_F5) {
         pressStart();
+        return true;
+    }
+    if (event->key() == Qt::Key_F10) {
+        showCyrillic(ShownTermScript() != TermScript::Cyrillic);
         return true;
     }
     if (event->key() == Qt::Key_F4 && sound_) {

@@ -51,7 +51,8 @@ class ScoreTable;
 // costs the program nothing but its following of the board.
 // It acts only through the board's own handlers, so it obeys the board's lock.
 // Closing it hides it; it never ends the program. Given the show's sound, it holds its
-// switch (F4), its volume and its status line.
+// switch (F4), its volume and its status line. It holds the switch of the terms' script
+// ("Ćirilica", F10), remembered, and puts the board in the remembered script as it is made.
 class Console : public QWidget {
 public:
     // With the show's sound, its switch is part of the console (F4); with a room's server,
@@ -88,6 +89,8 @@ private:
     void showScore();
     void buildSound(QVBoxLayout* clock);
     void showSound();
+    void showCyrillic(bool on);
+    void showScript();
     void choose(const AssociationEntry* entry);
     bool toggleKey(QObject* target, const QKeyEvent* event);
     bool pressBoardKey(const QKeyEvent* event);
@@ -120,6 +123,8 @@ private:
     QLabel* phase_ = nullptr;
     QLabel* duration_ = nullptr;
     QLabel* typed_ = nullptr;
+    QCheckBox* cyrillic_ = nullptr;
+    int scriptListener_ = 0;
     QCheckBox* soundOn_ = nullptr;
     QSlider* volume_ = nullptr;
     QLabel* soundStatus_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "companion/Csv.h"
 #include "console/TeamLooks.h"
+#include "platform/QtBridge.h"
 #include "store/WholeFileSave.h"
 #include "watch/Tally.h"
 
@@ -194,7 +195,7 @@ std::vector<PrintedCell> gamesHeader() {
 
 std::vector<PrintedCell> gameRow(int index, const GameRecord& game) {
     std::vector<PrintedCell> cells{
-        {QString::number(index) + '.'}, {game.number}, {game.finalSolution}};
+        {QString::number(index) + '.'}, {game.number}, {ShownTermText(game.finalSolution)}};
     for (Team team : game.columns)
         cells.push_back(teamCell(team));
     cells.push_back(teamCell(game.finalWinner));

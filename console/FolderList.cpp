@@ -6,6 +6,7 @@
 #include "companion/FolderListing.h"
 #include "console/ConsoleFonts.h"
 #include "console/FolderWatch.h"
+#include "platform/QtBridge.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -148,6 +149,10 @@ void FolderList::showChanges(const std::vector<AssociationList::Change>& changes
             setSpan(change.row, 0, 1, spanned ? 1 : FolderModel::ColumnCount);
         widenColumnsFor(change.row);
     }
+}
+
+void FolderList::ShowAgain() {
+    model_.ShowAgain();
 }
 
 // Each column as wide as its widest term so far, up to fourteen letters: a longer term is

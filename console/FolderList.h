@@ -37,6 +37,9 @@ public:
     // The chosen association's file, by its name on disk, in bold and highlighted.
     void SetChosen(const QString& diskName);
 
+    // Shows every row again, its terms in the script the terms are shown in now.
+    void ShowAgain();
+
     const std::vector<AssociationEntry>& Entries() const { return model_.List().Entries(); }
     // The entry of a row of the list, or none.
     const AssociationEntry* EntryAt(int row) const { return model_.EntryAt(row); }

@@ -5,6 +5,7 @@
 
 #include "board/Cells.h"
 #include "console/ConsoleFonts.h"
+#include "platform/QtBridge.h"
 
 #include <QColor>
 
@@ -128,11 +129,11 @@ QString FolderModel::text(const AssociationEntry& entry, int column) const {
     case 0:
         return number;
     case 1:
-        return entry.content.terms[FinalCell];
+        return ShownTermText(entry.content.terms[FinalCell]);
     case 6:
         return entry.note;
     default:
-        return entry.content.terms[Columns[column - 2].columnCell];
+        return ShownTermText(entry.content.terms[Columns[column - 2].columnCell]);
     }
 }
 
@@ -156,6 +157,11 @@ QVariant FolderModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+void FolderModel::ShowAgain() {
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
 QVariant FolderModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -38,6 +38,9 @@ public:
     Put(std::vector<std::pair<QString, std::optional<AssociationEntry>>> read);
     void Clear();
 
+    // Every row's text again, its terms in the script the terms are shown in now.
+    void ShowAgain();
+
     // The chosen association's row is in bold.
     void SetChosen(const QString& diskName);
     const QString& Chosen() const { return chosen_; }

@@ -36,6 +36,7 @@ QString HelpText() {
         "<tr><td><b>F2</b></td><td>ova pomoc; igra tece dalje</td></tr>"
         "<tr><td><b>F3</b></td><td>prikaz u mrezi: adresa, QR kodovi, kljuc</td></tr>"
         "<tr><td><b>F4</b></td><td>zvuk ukljucen / iskljucen (pamti se)</td></tr>"
+        "<tr><td><b>F10</b></td><td>pojmovi cirilicom / latinicom (pamti se)</td></tr>"
         "<tr><td><b>F5</b></td><td>START</td></tr>"
         "<tr><td><b>A1</b> ... <b>D4</b></td><td>otvara polje: slovo kolone, pa broj</td></tr>"
         "%1%2" // each team's keys

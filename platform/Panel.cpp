@@ -5,12 +5,15 @@
 
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
+#include "platform/TermScript.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -31,7 +34,7 @@ protected:
         const QColor shadow(128, 128, 128);
         painter.fillRect(QRect(r.left(), r.bottom() - bevel + 1, r.width(), bevel), shadow);
         painter.fillRect(QRect(r.right() - bevel + 1, r.top(), bevel, r.height()), shadow);
-        const QString caption = ToQString(panel_->Caption());
+        const QString caption = ToQString(panel_->ShownCaption());
         painter.setFont(fittingFont(caption, r.width() - 2 * (bevel + 1)));
         painter.setPen(ToQColor(panel_->Font()->Color(), pal));
         painter.drawText(r, Qt::AlignCenter, caption);
@@ -103,6 +106,31 @@ QAccessibleInterface* PanelAccessible(QObject* object) {
 
 TPanel::TPanel(const ControlSite& site) : TControl(site) {
     AttachWidget(std::make_unique<PanelWidget>(this));
+}
+
+TPanel::~TPanel() {
+    SetShowsTerm(false);
+}
+
+void TPanel::SetShowsTerm(bool showsTerm) {
+    if (showsTerm == (scriptListener_ != 0))
+        return;
+    if (!showsTerm) {
+        StopFollowingTermScript(std::exchange(scriptListener_, 0));
+        return;
+    }
+    scriptListener_ = FollowTermScript([this] {
+        if (caption_ != placeholder_) {
+            Widget()->update();
+            Changed();
+        }
+    });
+}
+
+Utf8String TPanel::ShownCaption() const {
+    if (scriptListener_ == 0 || caption_ == placeholder_)
+        return Cp1250ToUtf8(caption_);
+    return ShownTerm(caption_);
 }
 
 void TPanel::SetCaption(const AnsiString& caption) {

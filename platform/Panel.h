@@ -15,6 +15,7 @@ class QObject;
 class TPanel : public TControl {
 public:
     explicit TPanel(const ControlSite& site);
+    ~TPanel() override;
 
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption);
@@ -32,6 +33,12 @@ public:
     // The caption the panel shows while it has nothing to tell (an unopened cell's
     // "A"); screen readers get no description while it shows.
     void SetPlaceholder(const AnsiString& placeholder);
+    // A panel that shows association terms draws its caption in the script the terms are
+    // shown in (see SetShownTermScript); its placeholder stays as it is, as it names the
+    // cell's place ("A1"), which every window and the remote name in Latin.
+    void SetShowsTerm(bool showsTerm);
+    // What the panel draws: its caption, or that caption in the terms' script.
+    Utf8String ShownCaption() const;
     void SetProperty(const DescriptionProperty& property) override;
     bool AssignEvent(std::string_view event, const EventHandler& handler) override;
     bool HasEvent(std::string_view event) const override;
@@ -44,6 +51,7 @@ private:
     AnsiString caption_;
     AnsiString placeholder_;
     TColor color_ = clBtnFace;
+    int scriptListener_ = 0; // following the terms' script while non-zero
 };
 
 // What a screen reader is told of a panel's widget: a button it can press or text; none

@@ -3,6 +3,11 @@
 // Conversions between the layer's values and Qt's, in one place.
 #include "platform/QtBridge.h"
 
+#include "cyrillic/Transliteration.h"
+#include "platform/TermScript.h"
+
+#include <QRegularExpression>
+
 #include <cmath>
 
 QString ToQString(const AnsiString& text) {
@@ -33,6 +38,29 @@ bool FitsCp1250(const QString& text) {
             return false;
     }
     return true;
+}
+
+void TakeCyrillicAsLatin(QString& text, int& position) {
+    if (!cyrillic::HasCyrillic(text.toStdU32String()))
+        return;
+    // Capitals typed one by one: Љ became Lj before the У after it, which makes it LJ.
+    static const QRegularExpression pairBeforeCapital(
+        QStringLiteral("(?:(?<=[LN])j|(?<=D)ž)(?=[\\x{0400}-\\x{042F}])"));
+    for (auto match = pairBeforeCapital.globalMatch(QString(text)); match.hasNext();) {
+        const qsizetype at = match.next().capturedStart();
+        text[at] = text[at].toUpper();
+    }
+    const std::u32string wide = text.toStdU32String();
+    const QString before = text.left(position);
+    text = QString::fromStdU32String(cyrillic::ToLatin(wide));
+    position = static_cast<int>(
+        QString::fromStdU32String(cyrillic::ToLatin(before.toStdU32String())).size());
+}
+
+QString ShownTermText(const QString& term) {
+    if (ShownTermScript() == TermScript::Latin)
+        return term;
+    return QString::fromStdU32String(cyrillic::ToCyrillic(term.toStdU32String()));
 }
 
 QColor ToQColor(TColor color, const QPalette& palette) {

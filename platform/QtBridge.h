@@ -20,6 +20,11 @@ QString ToQString(Utf8View text);
 AnsiString FromQString(const QString& text);
 // Whether every character of the text has a Windows-1250 byte.
 bool FitsCp1250(const QString& text);
+// Puts Serbian Cyrillic letters of typed text in Latin (Љ: Lj), keeping the caret after
+// the same letter.
+void TakeCyrillicAsLatin(QString& text, int& position);
+// A term (Latin, as a file holds it) in the script the terms are shown in now.
+QString ShownTermText(const QString& term);
 
 // Desktop colours come from the palette, fixed ones are taken as they are.
 QColor ToQColor(TColor color, const QPalette& palette);

@@ -75,7 +75,7 @@ QByteArray RemoteJson(const watch::BoardSnapshot& board, const QStringList& numb
     QJsonArray cells = remote["celije"].toArray();
     for (qsizetype i = 0; i < cells.size(); ++i) {
         QJsonObject cell = cells[i].toObject();
-        cell["pojam"] = board.cells[std::size_t(i)].term;
+        cell["pojam"] = watch::TermAsShown(board, board.cells[std::size_t(i)].term);
         cell["oznaka"] = board.cells[std::size_t(i)].tag;
         cell["aktivno"] = board.cells[std::size_t(i)].enabled;
         cells[i] = cell;

@@ -3,6 +3,8 @@
 // The audience's face of the board, taken from what the board's cells show.
 #include "watch/BoardSnapshot.h"
 
+#include "cyrillic/Transliteration.h"
+
 namespace watch {
 
 AudienceFace AudienceFaceOf(const BoardSnapshot& board) {
@@ -16,7 +18,14 @@ AudienceFace AudienceFaceOf(const BoardSnapshot& board) {
     face.phase = board.phase;
     face.timeLeft = board.timeLeft;
     face.duration = board.duration;
+    face.cyrillic = board.cyrillic;
     return face;
+}
+
+QString TermAsShown(const BoardSnapshot& board, const QString& term) {
+    if (!board.cyrillic)
+        return term;
+    return QString::fromStdU32String(cyrillic::ToCyrillic(term.toStdU32String()));
 }
 
 } // namespace watch

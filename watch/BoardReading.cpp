@@ -6,6 +6,7 @@
 #include "board/Cells.h"
 #include "board/GameState.h"
 #include "platform/QtBridge.h"
+#include "platform/TermScript.h"
 #include "store/AssociationReader.h"
 
 #include <QPalette>
@@ -71,14 +72,14 @@ BoardSnapshot ReadBoard(const AssociationTerms& chosen) {
         const TPanel* cell = board.Cell();
         CellState& shown = state.cells[i];
         shown.tag = QString::fromLatin1(board.placeholder);
-        shown.shown = ToQString(cell->Caption());
+        shown.shown = ToQString(cell->ShownCaption());
         shown.background = ToQColor(cell->Color(), palette);
         shown.text = ToQColor(cell->Font()->Color(), palette);
         shown.unopened = cell->Color() == clSilver;
         shown.look = lookOf(cell->Color());
         shown.enabled = cell->Enabled();
         if (!shown.unopened)
-            shown.term = shown.shown;
+            shown.term = ToQString(cell->Caption());
         else if (state.locked)
             shown.term = chosen.terms[i];
         else
@@ -94,6 +95,7 @@ BoardSnapshot ReadBoard(const AssociationTerms& chosen) {
     state.timeLeft = TimeLeft;
     state.duration = GameDuration;
     state.chosenFile = ToQString(Form1->Edit1->Text());
+    state.cyrillic = ShownTermScript() == TermScript::Cyrillic;
     return state;
 }
 

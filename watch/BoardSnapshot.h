@@ -28,13 +28,15 @@ struct AssociationTerms {
 // One of the 21 board cells: the term it holds at all times, the colours the board gives
 // it, and what the board's cell shows now.
 struct CellState {
-    QString tag; // the cell's placeholder: "A1", "C", "" for the final cell
-    QString term;
+    QString tag;  // the cell's placeholder: "A1", "C", "" for the final cell
+    QString term; // as the file holds it, in Latin
+
     QColor background;
     QColor text;
     bool unopened = true; // the audience does not see the term yet
     bool enabled = false; // the board's cell takes clicks
-    QString shown{};      // the cell's text on the board: its placeholder until it is opened
+    QString shown{};      // the cell's text on the board: its placeholder until it is opened,
+                          // then its term in the script the terms are shown in
     Look look = Look::Unopened;
     bool operator==(const CellState&) const = default;
 };
@@ -52,6 +54,7 @@ struct BoardSnapshot {
     int timeLeft = 0;
     int duration = 0;   // the length of a game, in seconds
     QString chosenFile; // the file START loads
+    bool cyrillic = false; // the terms are shown in Serbian Cyrillic (ShownTerm)
     bool operator==(const BoardSnapshot&) const = default;
 };
 
@@ -74,9 +77,13 @@ struct AudienceFace {
     Phase phase = Phase::WaitingForStart;
     int timeLeft = 0;
     int duration = 0;
+    bool cyrillic = false; // the opened cells' terms are in Serbian Cyrillic
     bool operator==(const AudienceFace&) const = default;
 };
 
 AudienceFace AudienceFaceOf(const BoardSnapshot& board);
+
+// A term of the snapshot (Latin) as the board shows terms now.
+QString TermAsShown(const BoardSnapshot& board, const QString& term);
 
 } // namespace watch

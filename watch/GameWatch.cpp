@@ -6,6 +6,7 @@
 #include "board/Unit1.h"
 #include "platform/HandlerRun.h"
 #include "platform/QtBridge.h"
+#include "platform/TermScript.h"
 #include "watch/BoardReading.h"
 
 #include <QWidget>
@@ -16,12 +17,15 @@ namespace watch {
 
 GameWatch::GameWatch() : boardWindow_(Form1->Widget()) {
     hook(true);
+    // Terms shown in another script change the board's face even where no cell shows one.
+    scriptListener_ = FollowTermScript([this] { changed(); });
     chosen_ = ReadAssociationFile(Form1->Edit1->Text());
     board_ = ReadBoard(chosen_);
     course_.Follow(board_, QDateTime::currentDateTime());
 }
 
 GameWatch::~GameWatch() {
+    StopFollowingTermScript(scriptListener_);
     if (boardWindow_)
         hook(false);
 }

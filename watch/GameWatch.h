@@ -69,6 +69,7 @@ private:
     bool countdownStopped_ = false; // within the move on its way
     bool publishing_ = false;
     bool again_ = false; // a listener's own move came while it was being told of one
+    int scriptListener_ = 0;
 };
 
 } // namespace watch

@@ -65,7 +65,8 @@ mapfile -t ZAZ_BUILD_PACKAGES < <(
 # binding to read the program's accessibility tree as a screen reader does, a Wayland
 # compositor with Xwayland and Qt's Wayland plugin for the Wayland desktops' test, and the
 # room's clients: Python's WebSockets for the hostile and the playing clients, headless
-# Chromium for the pages as a browser shows them.
+# Chromium for the pages as a browser shows them; the Serbian dictionary, which the
+# Cyrillic table is checked against.
 ZAZ_TEST_PACKAGES=(
     clang libclang-rt-dev libxcb-xtest0-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
@@ -74,6 +75,7 @@ ZAZ_TEST_PACKAGES=(
     dbus-daemon at-spi2-core python3-pyatspi
     weston xwayland qt6-wayland
     python3-websockets chromium-headless-shell
+    hunspell-sr
 )
 
 zaz_log() {

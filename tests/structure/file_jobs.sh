@@ -17,7 +17,7 @@ while IFS= read -r -d '' file; do
         echo "no line saying its job after the licence lines: $file"
         missing=$((missing + 1))
     fi
-done < <(find app board companion console dialogs platform store watch sound room bench tests \
+done < <(find app board companion console cyrillic dialogs platform store watch sound room bench tests \
     -type f \( -name '*.cpp' -o -name '*.h' \) -print0 2>/dev/null | sort -z)
 
 echo "$checked files checked, $missing without a line saying its job"

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "${1:?usage: $0 SOURCE_ROOT}"
 
-folders=(platform store companion board dialogs watch sound room app console)
+folders=(cyrillic platform store companion board dialogs watch sound room app console)
 
 # "FROM TO" for every include of one of the project's own files.
 file_edges() {

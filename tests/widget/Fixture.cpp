@@ -9,6 +9,7 @@
 #include "board/Unit1.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
+#include "platform/TermScript.h"
 #include "watch/GameWatch.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ void FreshProgram() {
     gameWatch.reset();
     Application->DestroyForms();
     RestoreInitialGameState();
+    SetShownTermScript(TermScript::Latin); // a program starts with no console's choice
     CreateForms();
     gameWatch = std::make_unique<watch::GameWatch>();
 }

@@ -25,9 +25,9 @@ namespace watch {
 class GameWatch;
 }
 
-// Destroys every window, puts the shared game state back to its start values,
-// and creates the six windows again and the game watch that follows the board, as a
-// fresh start of the program does.
+// Destroys every window, puts the shared game state (and the terms' script) back to its start
+// values, and creates the six windows again and the game watch that follows the board, as a fresh
+// start of the program does.
 void FreshProgram();
 
 // The game watch of the windows FreshProgram made last.

@@ -185,9 +185,10 @@ void TestEditor::roundTrip() {
     terms[5] = "KU\xC6\x41";
     SetBoxTexts(terms);
 
-    // Typed: the ж has no Windows-1250 byte and the Z would be a 21st character.
+    // Typed: the ы has no Windows-1250 byte nor Serbian Latin letters, and the Z would be
+    // a 21st character.
     Form2->Edit1->SetText("");
-    TypeText(Form2->Edit1->Widget(), QString::fromUtf8("čćšžđČĆŠŽĐж"));
+    TypeText(Form2->Edit1->Widget(), QString::fromUtf8("čćšžđČĆŠŽĐы"));
     QTest::keyClicks(Form2->Edit1->Widget(), " 12345678 Z");
     Form2->Edit2->SetText("");
     QTest::keyClicks(Form2->Edit2->Widget(), "  lead");
