@@ -349,8 +349,9 @@ void SetEditingTests::typingTakesWindows1250Only() {
     AssociationEditor editor("1");
     editor.show();
     QLineEdit* box = editor.Box(0);
-    // The ж has no Windows-1250 byte; after 20 characters the box takes no more.
-    TypeText(box, QString::fromUtf8("čćšžđČĆŠŽĐж 12345678 Z"));
+    // The ы is neither Windows-1250 nor a Serbian Cyrillic letter (those are taken as
+    // their Latin letters); after 20 characters the box takes no more.
+    TypeText(box, QString::fromUtf8("čćšžđČĆŠŽĐы 12345678 Z"));
     QCOMPARE(box->text(), QString::fromUtf8("čćšžđČĆŠŽĐ 12345678 "));
 }
 
