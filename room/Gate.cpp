@@ -70,6 +70,9 @@ void Gate::incomingConnection(qintptr descriptor) {
         delete socket;
         return;
     }
+    // A state goes out as a frame's head and its text: without this the second would wait
+    // for the viewer's acknowledgement of the first, up to 40 ms on Linux (Nagle's rule).
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     ++connections_;
     connect(socket, &QObject::destroyed, this, [this] { --connections_; });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
