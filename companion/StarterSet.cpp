@@ -43,7 +43,9 @@ std::string numberOf(const std::string& name) {
 }
 
 bool byValue(const std::string& a, const std::string& b) {
-    const auto digits = [](const std::string& n) { return n.substr(std::min(n.find_first_not_of('0'), n.size())); };
+    const auto digits = [](const std::string& n) {
+        return n.substr(std::min(n.find_first_not_of('0'), n.size()));
+    };
     const std::string x = digits(a), y = digits(b);
     return x.size() != y.size() ? x.size() < y.size() : x != y ? x < y : a < b;
 }
@@ -73,9 +75,10 @@ std::string copyOne(const std::string& from, const std::string& number) {
 } // namespace
 
 std::string StarterFolder() {
-    std::vector<std::string> candidates;
+    // A folder named for it is the only one looked at, so that a wrong name shows.
     if (const char* chosen = std::getenv("ZAZEZOVOVAD_POCETNI"); chosen && *chosen)
-        candidates.push_back(chosen);
+        return StarterNumbers(chosen).empty() ? std::string() : std::string(chosen);
+    std::vector<std::string> candidates;
     if (const std::string beside = programFolder(); !beside.empty())
         candidates.push_back(beside + "/pocetni");
     candidates.push_back(ZAZ_STARTER_PATH);

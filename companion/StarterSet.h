@@ -8,9 +8,9 @@
 
 namespace companion {
 
-// The folder of the starter set's files: the one $ZAZEZOVOVAD_POCETNI names, else
-// pocetni/ beside the running program (a build folder), else where the package puts it.
-// Empty when none of them holds an association file.
+// The folder of the starter set's files: the one $ZAZEZOVOVAD_POCETNI names when it is
+// set, else pocetni/ beside the running program (a build folder), else where the package
+// puts it. Empty when the folder looked at holds no association file.
 std::string StarterFolder();
 
 // The numbers of the association files in a folder that are of digits alone, by value
@@ -18,7 +18,7 @@ std::string StarterFolder();
 std::vector<std::string> StarterNumbers(const std::string& folder);
 
 struct StarterCopy {
-    std::string problem;            // why nothing was copied; empty when the set was found
+    std::string problem;             // why nothing was copied; empty when the set was found
     std::vector<std::string> copied; // the numbers copied, by value
     std::vector<std::string> left;   // the numbers whose file the folder has already
     std::vector<std::string> failed; // "pojmovi4.txt: samo za citanje", one a number
