@@ -5,11 +5,13 @@
 
 #include "board/Cells.h"
 #include "console/ConsoleFonts.h"
+#include "console/EmptyFolder.h"
 #include "console/FolderWatch.h"
 
 #include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -51,6 +53,17 @@ void FolderList::Follow() {
     QTimer::singleShot(0, this, [this] { rereadFolder(); });
 }
 
+void FolderList::FollowAgain() {
+    watch_.reset();
+    readPending_.stop();
+    folder_.Clear();
+    clear();
+    pending_.clear();
+    pendingOrder_.clear();
+    showEmptiness();
+    Follow();
+}
+
 void FolderList::rereadFolder() {
     folder_.Clear();
     clear();
@@ -58,6 +71,7 @@ void FolderList::rereadFolder() {
     pendingOrder_.clear();
     for (const QString& name : AssociationNames())
         fileChanged(name);
+    showEmptiness();
 }
 
 void FolderList::fileChanged(const QString& name) {
@@ -79,6 +93,20 @@ void FolderList::readSomePending() {
     }
     if (!pendingOrder_.empty())
         readPending_.start();
+    showEmptiness();
+}
+
+// The offer stands in the list's place once the whole folder is read and holds no
+// association file, and goes as soon as one comes.
+void FolderList::showEmptiness() {
+    const bool empty = Following() && pending_.empty() && folder_.Entries().empty();
+    if (empty && !empty_) {
+        empty_ = new EmptyFolder;
+        auto* place = new QVBoxLayout(viewport());
+        place->addWidget(empty_);
+    }
+    if (empty_)
+        empty_->setVisible(empty);
 }
 
 // One row of the list after a change of its file.

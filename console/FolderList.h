@@ -15,12 +15,14 @@
 
 namespace console {
 
+class EmptyFolder;
 class FolderWatch;
 
 // Every association file of the working directory with its final solution and column
 // solutions, or why it cannot be opened; the chosen association's row in bold. The
 // folder is read only once Follow is called, a few files at a time after that, and each
-// change in the folder is read from that one file.
+// change in the folder is read from that one file. A folder read whole that holds no
+// association file shows the starter set's offer in the list's place (EmptyFolder).
 class FolderList : public QTreeWidget {
 public:
     // chosenChanged: the chosen association's file changed on disk.
@@ -30,6 +32,9 @@ public:
     // Reads the folder, and follows it from now on; once.
     void Follow();
     bool Following() const { return watch_ != nullptr; }
+    // Reads and follows the working directory anew, after it changed; the list is emptied
+    // first, so no row of the folder before stays.
+    void FollowAgain();
 
     // The chosen association's file, by its name on disk, in bold and highlighted.
     void SetChosen(const QString& diskName);
@@ -46,6 +51,7 @@ private:
     void showRow(int row, bool added);
     void widenColumnsFor(const QTreeWidgetItem* item);
     void highlightChosen();
+    void showEmptiness();
 
     std::function<void()> chosenChanged_;
     QString chosen_; // the chosen association's name on disk
@@ -55,6 +61,7 @@ private:
     QSet<QString> pending_;
     std::deque<QString> pendingOrder_;
     QTimer readPending_;
+    EmptyFolder* empty_ = nullptr; // made when a folder is first found empty
 };
 
 } // namespace console
