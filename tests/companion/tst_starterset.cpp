@@ -202,6 +202,27 @@ private slots:
                  qPrintable(again.out));
     }
 
+    // The answers in docs/ are one page of this set: a line per association with its
+    // final solution and its columns' solutions, in order.
+    void answerSheetIsTheSet() {
+        const Run run = RunProgram(QStringLiteral(ZAZ_PDFTOTEXT),
+                                   {QStringLiteral("-layout"), QStringLiteral(ZAZ_ANSWER_SHEET),
+                                    QStringLiteral("-")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out.count(QLatin1Char('\f')), 1);
+        QStringList lines = run.out.split(QLatin1Char('\n'));
+        const std::vector<SourceRow> rows = SourceRows();
+        for (const SourceRow& row : rows) {
+            const QStringList wanted{row.number, row.terms[20], row.terms[16], row.terms[17],
+                                     row.terms[18], row.terms[19]};
+            const qsizetype at = lines.indexOf(
+                QRegularExpression(QStringLiteral("^\\s*") + wanted.join(QStringLiteral("\\s+")) +
+                                   QStringLiteral("\\s*$")));
+            QVERIFY2(at >= 0, qPrintable(wanted.join(QLatin1Char(' '))));
+            lines = lines.mid(at + 1);
+        }
+    }
+
     void copyWithoutASet() {
         QTemporaryDir folder, empty;
         const Run run =
