@@ -25,7 +25,7 @@ FolderChoice::FolderChoice(std::function<void(const QString&)> switchTo)
     folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long path gives way to the buttons; the whole of it is in its tooltip.
     folder_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* choose = new QPushButton(QStringLiteral("Druga &fascikla..."));
+    auto* choose = new QPushButton(QStringLiteral("Druga f&ascikla..."));
     choose->setObjectName(QStringLiteral("choose folder"));
     connect(choose, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getExistingDirectory(
@@ -35,7 +35,7 @@ FolderChoice::FolderChoice(std::function<void(const QString&)> switchTo)
     });
     recent_ = new QToolButton;
     recent_->setObjectName(QStringLiteral("recent folders"));
-    recent_->setText(QStringLiteral("Skorasnje"));
+    recent_->setText(QStringLiteral("Sko&rasnje"));
     recent_->setPopupMode(QToolButton::InstantPopup);
     recentMenu_ = new QMenu(recent_);
     recent_->setMenu(recentMenu_);
