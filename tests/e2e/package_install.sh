@@ -6,7 +6,8 @@
 # holds the program in /usr/games without a RUNPATH, a valid menu entry that starts it
 # there through its launcher, the starter set, the icons, the manual pages, the README and
 # valid AppStream metainfo; and the program started as the menu starts it runs in a folder
-# of its own in the user's home folder, filled with the starter set, and shows the board. The source package and the game's .deb are left in ZAZ_PACKAGE_DIR, for the
+# of its own in the user's home folder, filled with the starter set, and shows the board.
+# The source package and the game's .deb are left in ZAZ_PACKAGE_DIR, for the
 # autopkgtest of package_autopkgtest.sh.
 # Usage: package_install.sh PATH/TO/BUILD/zazezovovad (the package is built afresh;
 # the program given is not used)
