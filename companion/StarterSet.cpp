@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,14 +49,15 @@ bool byValue(const std::string& a, const std::string& b) {
     return x.size() != y.size() ? x.size() < y.size() : x != y ? x < y : a < b;
 }
 
-// The file's 21 records as they are, through the reader (a file cut short reads as the
-// game reads it).
+// Writes the file's 21 records as they are, read as the game reads them (a file cut
+// short reads with spaces for its missing bytes); why it could not, or empty.
 std::string copyOne(const std::string& from, const std::string& number) {
     std::ifstream source(from + '/' + DiskNameOf(number), std::ios::binary);
     if (!source)
         return "pocetni skup se ne moze procitati";
-    std::string bytes;
-    std::copy_n(std::istreambuf_iterator<char>(source), store::FileSize, std::back_inserter(bytes));
+    std::string bytes(store::FileSize, '\0');
+    source.read(bytes.data(), store::FileSize);
+    bytes.resize(std::size_t(source.gcount()));
     const auto reader = store::AssociationReader::FromBytes(std::move(bytes));
     const store::CreateResult file = store::AssociationWriter::Create(
         store::AssociationFileName(std::string(store::AssociationPrefix), number));

@@ -22,7 +22,7 @@ EmptyFolder::EmptyFolder() {
     const std::size_t count = companion::StarterNumbers(companion::StarterFolder()).size();
     if (count > 0) {
         auto* copy =
-            new QPushButton(QStringLiteral("&Kopiraj pocetni skup (%1 asocijacija)").arg(count));
+            new QPushButton(QStringLiteral("&Kopiraj pocetni skup asocijacija (%1)").arg(count));
         copy->setObjectName(QStringLiteral("copy starter set"));
         connect(copy, &QPushButton::clicked, this, [this] { copyStarterSet(); });
         layout->addWidget(copy, 0, Qt::AlignHCenter);
