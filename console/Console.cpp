@@ -200,9 +200,14 @@ void Console::makeControls() {
     typed_ = new QLabel;
     typed_->setObjectName(QStringLiteral("typed"));
     typed_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The folder in use at the right of the same line, so the console grows no taller.
+    folderChoice_ = new FolderChoice([this](const QString& folder) { switchFolder(folder); });
+    folderChoice_->setObjectName(QStringLiteral("folder choice"));
+    folderChoice_->setFont(PixelFont(15));
     auto* top = new QHBoxLayout;
     top->addWidget(chosenLabel_, 1);
     top->addWidget(typed_);
+    top->addWidget(folderChoice_, 1);
     boardLayout->addLayout(top);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -238,9 +243,6 @@ void Console::makeControls() {
     auto* listSide = new QWidget;
     auto* listLayout = new QVBoxLayout(listSide);
     listLayout->setContentsMargins(0, 0, 0, 0);
-    folderChoice_ = new FolderChoice([this](const QString& folder) { switchFolder(folder); });
-    folderChoice_->setObjectName(QStringLiteral("folder choice"));
-    listLayout->addWidget(folderChoice_);
     listLayout->addWidget(list_, 1);
     listLayout->addLayout(tools);
     splitter_->addWidget(listSide);

@@ -39,6 +39,9 @@ FolderChoice::FolderChoice(std::function<void(const QString&)> switchTo)
     recent_->setPopupMode(QToolButton::InstantPopup);
     recentMenu_ = new QMenu(recent_);
     recent_->setMenu(recentMenu_);
+    // The buttons take the height of the line they stand in, never more.
+    for (QWidget* button : {static_cast<QWidget*>(choose), static_cast<QWidget*>(recent_)})
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     row->addWidget(caption);
     row->addWidget(folder_, 1);
     row->addWidget(choose);
