@@ -155,6 +155,13 @@ void ChooseAssociation(const AnsiString& number) {
     chooseAssociation();
 }
 
+void ForgetChosenAssociation() {
+    Form1->Timer1->SetEnabled(false);
+    Form1->Edit1->SetText("Edit1");
+    resetAndLock();
+    Form1->SpeedButton1->SetEnabled(true);
+}
+
 void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
     confirmExit(CanClose);
 }

@@ -154,3 +154,7 @@ void RevealBoard();
 
 // What F6 does when its dialog is answered with this number and "Potvrdi".
 void ChooseAssociation(const AnsiString& number);
+// The board as a fresh start leaves it, for a new working folder: no association chosen
+// (the selected name back to the form's "Edit1"), the countdown stopped, the board reset
+// and locked, START enabled.
+void ForgetChosenAssociation();

@@ -3,6 +3,7 @@
 // zazezovovad-set: prepares a set of associations from the command line.
 #include "companion/LocaleOutput.h"
 #include "companion/SetCommands.h"
+#include "companion/StarterCommand.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -31,6 +32,8 @@ Komande:
                               samo uz --replace
   print [--cirilica] DAT.pdf [N...]
                               odgovori za stol sudija, A4, asocijacija kao na tabli
+  pocetni                     pocetni skup asocijacija u fasciklu; brojeve koji
+                              vec postoje ostavlja
   -h, --help                  ova pomoc
   --version                   verzija programa
 
@@ -83,6 +86,8 @@ int runCommand(char* program, const QStringList& positional, bool replace, bool 
         return companion::CheckCommand();
     if (command == "show" && rest.size() == 1)
         return companion::ShowCommand(rest[0], cyrillic);
+    if (command == "pocetni" && rest.empty())
+        return companion::StarterCommand();
     if (command == "import" && rest.size() == 1)
         return companion::ImportCommand(rest[0], replace);
     if ((command == "export" || command == "print") && !rest.empty()) {

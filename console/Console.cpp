@@ -11,8 +11,10 @@
 #include "console/ConsoleFonts.h"
 #include "console/ConsolePlace.h"
 #include "console/EveningExport.h"
+#include "console/FolderChoice.h"
 #include "console/FolderList.h"
 #include "console/HelpText.h"
+#include "console/RecentFolders.h"
 #include "console/RoomPanel.h"
 #include "console/ScoreTable.h"
 #include "console/ScriptSetting.h"
@@ -221,9 +223,14 @@ void Console::makeControls() {
     typed_ = new QLabel;
     typed_->setObjectName(QStringLiteral("typed"));
     typed_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The folder in use at the right of the same line, so the console grows no taller.
+    folderChoice_ = new FolderChoice([this](const QString& folder) { switchFolder(folder); });
+    folderChoice_->setObjectName(QStringLiteral("folder choice"));
+    folderChoice_->setFont(PixelFont(15));
     auto* top = new QHBoxLayout;
     top->addWidget(chosenLabel_, 1);
     top->addWidget(typed_);
+    top->addWidget(folderChoice_, 1);
     boardLayout->addLayout(top);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -691,6 +698,31 @@ void Console::showHelp() {
 void Console::choose(const AssociationEntry* entry) {
     if (entry && entry->numberText && mayBreakOffGame())
         ChooseAssociation(*entry->numberText);
+}
+
+// Another working folder, as if the program had been started there: no association
+// chosen, and the list, F6, START, F8 and the set's tools all in the new folder. A
+// running game is broken off only once the quiz master says so.
+void Console::switchFolder(const QString& folder) {
+    const QString before = QDir::currentPath();
+    if (QDir(folder).canonicalPath() == QDir(before).canonicalPath() || !mayBreakOffGame()) {
+        folderChoice_->Show();
+        return;
+    }
+    if (!QDir::setCurrent(folder)) {
+        folderChoice_->Show();
+        Report(this, QStringLiteral("Fascikla se ne moze otvoriti: ") + folder);
+        return;
+    }
+    ForgetChosenAssociation();
+    list_->FollowAgain();
+    // The folder left is remembered too, so that the way back is one click.
+    QString why = RememberFolder(RecentFoldersPath(), before);
+    if (why.isEmpty())
+        why = RememberFolder(RecentFoldersPath(), QDir::currentPath());
+    folderChoice_->Show();
+    if (!why.isEmpty())
+        Report(this, QStringLiteral("Skorasnje fascikle se ne mogu zapamtiti: ") + why);
 }
 
 void Console::showBoard() {

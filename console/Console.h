@@ -39,17 +39,19 @@ class ShowSound;
 
 namespace console {
 
+class FolderChoice;
 class FolderList;
 class ScoreTable;
 
 // The quiz master's console, "Voditelj": the whole association with the board's
 // colours, the board's controls, the time left, the associations of the working
-// directory and the score. It listens to the game watch from its construction until
-// its destruction, also while hidden; build it after the watch and destroy it before.
-// Its controls are made, and the working directory's association files read and
-// followed, only when it is first shown (or by Build), so that a console never opened
-// costs the program nothing but its following of the board.
-// It acts only through the board's own handlers, so it obeys the board's lock.
+// directory and the score. The working directory is shown above its list, and may be
+// switched to another folder (the recent ones remembered, RecentFolders.h). It listens to
+// the game watch from its construction until its destruction, also while hidden; build it
+// after the watch and destroy it before. Its controls are made, and the working
+// directory's association files read and followed, only when it is first shown (or by
+// Build), so that a console never opened costs the program nothing but its following of
+// the board. It acts only through the board's own handlers, so it obeys the board's lock.
 // Closing it hides it; it never ends the program. Given the show's sound, it holds its
 // switch (F4), its volume and its status line. It holds the switch of the terms' script
 // ("Ćirilica", F10), remembered, and puts the board in the remembered script as it is made.
@@ -92,6 +94,7 @@ private:
     void showCyrillic(bool on);
     void showScript();
     void choose(const AssociationEntry* entry);
+    void switchFolder(const QString& folder);
     bool toggleKey(QObject* target, const QKeyEvent* event);
     bool pressBoardKey(const QKeyEvent* event);
     void runBoardCommand(Word key, TShiftState shift = 0);
@@ -136,6 +139,7 @@ private:
     ScoreTable* scoreTable_ = nullptr;
     QLabel* eveningScore_ = nullptr;
     FolderList* list_ = nullptr;
+    FolderChoice* folderChoice_ = nullptr;
     QSplitter* splitter_ = nullptr;
 };
 

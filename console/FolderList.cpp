@@ -5,6 +5,7 @@
 
 #include "companion/FolderListing.h"
 #include "console/ConsoleFonts.h"
+#include "console/EmptyFolder.h"
 #include "console/FolderWatch.h"
 #include "platform/QtBridge.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -83,6 +85,17 @@ void FolderList::Follow() {
     QTimer::singleShot(0, this, [this] { rereadFolder(); });
 }
 
+void FolderList::FollowAgain() {
+    watch_.reset();
+    readPending_.stop();
+    model_.Clear();
+    clearSpans();
+    pending_.clear();
+    pendingOrder_.clear();
+    showEmptiness();
+    Follow();
+}
+
 // The whole folder again, in the list's order, so that each row read comes at the end.
 void FolderList::rereadFolder() {
     model_.Clear();
@@ -95,6 +108,7 @@ void FolderList::rereadFolder() {
     });
     for (const std::string& name : names)
         fileChanged(QFile::decodeName(QByteArray::fromStdString(name)));
+    showEmptiness();
 }
 
 void FolderList::fileChanged(const QString& name) {
@@ -136,6 +150,20 @@ void FolderList::readSomePending() {
         highlightChosen();
     if (!pendingOrder_.empty())
         readPending_.start();
+    showEmptiness();
+}
+
+// The offer stands in the list's place once the whole folder is read and holds no
+// association file, and goes as soon as one comes.
+void FolderList::showEmptiness() {
+    const bool empty = Following() && pending_.empty() && model_.rowCount() == 0;
+    if (empty && !empty_) {
+        empty_ = new EmptyFolder;
+        auto* place = new QVBoxLayout(viewport());
+        place->addWidget(empty_);
+    }
+    if (empty_)
+        empty_->setVisible(empty);
 }
 
 // An unreadable file's reason takes its whole row; each column widens for its new terms.

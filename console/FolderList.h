@@ -15,13 +15,16 @@
 
 namespace console {
 
+class EmptyFolder;
 class FolderWatch;
 
 // Every association file of the working directory with its final solution and column
 // solutions, or why it cannot be opened; the chosen association's row in bold. The
 // folder is read only once Follow is called, in pieces of a few milliseconds after that
 // (in the list's order, so that rows come at its end), and each change in the folder is
-// read from that one file. The view asks only for the rows it shows.
+// read from that one file. The view asks only for the rows it shows. A folder read whole
+// that holds no association file shows the starter set's offer in the list's place
+// (EmptyFolder).
 class FolderList : public QTableView {
 public:
     // chosenChanged: the chosen association's file changed on disk.
@@ -33,6 +36,9 @@ public:
     bool Following() const { return watch_ != nullptr; }
     // Whether files are still waiting to be read into the list.
     bool Reading() const { return !pendingOrder_.empty(); }
+    // Reads and follows the working directory anew, after it changed; the list is emptied
+    // first, so no row of the folder before stays.
+    void FollowAgain();
 
     // The chosen association's file, by its name on disk, in bold and highlighted.
     void SetChosen(const QString& diskName);
@@ -56,6 +62,7 @@ private:
     void showChanges(const std::vector<AssociationList::Change>& changes);
     void widenColumnsFor(int row);
     void highlightChosen();
+    void showEmptiness();
 
     std::function<void()> chosenChanged_;
     FolderModel model_;
@@ -64,6 +71,7 @@ private:
     QSet<QString> pending_;
     std::deque<QString> pendingOrder_;
     QTimer readPending_;
+    EmptyFolder* empty_ = nullptr; // made when a folder is first found empty
 };
 
 } // namespace console

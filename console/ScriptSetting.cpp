@@ -3,8 +3,10 @@
 // Whether the terms are shown in Cyrillic, remembered from one run to the next.
 #include "console/ScriptSetting.h"
 
+#include "store/UserFiles.h"
+
+#include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace console {
 
@@ -13,15 +15,20 @@ const QString cyrillicKey = QStringLiteral("pismo/cirilica");
 } // namespace
 
 QString ScriptSettingPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+    return QFile::decodeName(store::UserConfigHome().c_str()) +
            QStringLiteral("/zazezovovad/pismo.ini");
 }
 
 bool LoadCyrillic(const QString& path) {
+    // Only a regular file is read: a FIFO there would block, a device never end.
+    if (!store::RegularOrAbsent(QFile::encodeName(path).toStdString()))
+        return false;
     return QSettings(path, QSettings::IniFormat).value(cyrillicKey, false).toBool();
 }
 
 QString SaveCyrillic(const QString& path, bool cyrillic) {
+    if (!store::RegularOrAbsent(QFile::encodeName(path).toStdString()))
+        return QStringLiteral("nije obican fajl: ") + path;
     QSettings file(path, QSettings::IniFormat);
     file.setValue(cyrillicKey, cyrillic);
     file.sync();

@@ -113,9 +113,9 @@ void SetTransfer::Print(const QString& pdfPath) {
         Report(this, QStringLiteral("Nema asocijacija za stampu."));
         return;
     }
-    if (const std::string why = companion::PrintAnswerSheet(
-            QFile::encodeName(pdfPath).toStdString(), choice.set,
-            ShownTermScript() == TermScript::Cyrillic);
+    if (const std::string why =
+            companion::PrintAnswerSheet(QFile::encodeName(pdfPath).toStdString(), choice.set,
+                                        ShownTermScript() == TermScript::Cyrillic);
         !why.empty()) {
         Report(this, QStringLiteral("Datoteka %1 se ne moze zapisati: %2")
                          .arg(pdfPath, QString::fromStdString(why)));

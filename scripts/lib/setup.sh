@@ -71,7 +71,7 @@ ZAZ_TEST_PACKAGES=(
     clang libclang-rt-dev libxcb-xtest0-dev
     xvfb openbox xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick
     debhelper lintian desktop-file-utils appstream autopkgtest
-    acl poppler-utils
+    acl poppler-utils hunspell hunspell-sr xdg-user-dirs
     dbus-daemon at-spi2-core python3-pyatspi
     weston xwayland qt6-wayland
     python3-websockets chromium-headless-shell

@@ -4,9 +4,10 @@
 # The Debian package: built with dpkg-buildpackage, source and binary, from a copy of the
 # source, both pass lintian, pedantic, with no error and no warning; the binary package
 # holds the program in /usr/games without a RUNPATH, a valid menu entry that starts it
-# there, the icons, the manual page, the README and valid AppStream metainfo; and the
-# program started as the menu starts it runs in the user's home folder and shows the
-# board. The source package and the game's .deb are left in ZAZ_PACKAGE_DIR, for the
+# there through its launcher, the starter set, the icons, the manual pages, the README and
+# valid AppStream metainfo; and the program started as the menu starts it runs in a folder
+# of its own in the user's home folder, filled with the starter set, and shows the board.
+# The source package and the game's .deb are left in ZAZ_PACKAGE_DIR, for the
 # autopkgtest of package_autopkgtest.sh.
 # Usage: package_install.sh PATH/TO/BUILD/zazezovovad (the package is built afresh;
 # the program given is not used)
@@ -60,7 +61,8 @@ icons="$root/usr/share/icons/hicolor"
 for file in "$program" "$entry" "$metainfo" "$root/usr/share/man/man6/zazezovovad.6.gz" \
     "$icons/scalable/apps/zazezovovad.svg" "$root/usr/share/doc/zazezovovad/copyright" \
     "$root/usr/share/doc/zazezovovad/README.md.gz" "$root/usr/share/doc/zazezovovad/docs/console.png" \
-    "$root/usr/share/doc/zazezovovad/docs/screenshot.png"; do
+    "$root/usr/share/doc/zazezovovad/docs/screenshot.png" "$root/usr/games/zazezovovad-meni" \
+    "$root/usr/share/man/man6/zazezovovad-meni.6.gz" "$root/usr/share/doc/zazezovovad/docs/pocetni-odgovori.pdf"; do
     [[ -f $file ]] || e2e_fail "the package has no ${file#"$root"}"
 done
 for size in 48 64 128; do
@@ -68,7 +70,10 @@ for size in 48 64 128; do
     [[ $(identify -format '%m %wx%h' "$icon" 2>&1) == "PNG ${size}x$size" ]] ||
         e2e_fail "${icon#"$root"} is not a $size x $size PNG: $(identify "$icon" 2>&1)"
 done
-[[ -x $program ]] || e2e_fail "the packaged program is not executable"
+[[ -x $program && -x $root/usr/games/zazezovovad-meni ]] || e2e_fail "the packaged programs are not executable"
+starter="$root/usr/share/games/zazezovovad/pocetni"
+count=$(find "$starter" -name 'pojmovi*.txt' -size 441c | wc -l)
+((count >= 30)) || e2e_fail "the package holds $count starter associations: $(ls "$starter")"
 # The programs use the system's libraries only.
 while IFS= read -r -d '' file; do
     ! readelf -d "$file" 2>/dev/null | grep -E 'RUNPATH|RPATH' || e2e_fail "${file#"$root"} carries a library path"
@@ -79,17 +84,19 @@ appstreamcli validate --no-net "$metainfo" >"$E2E_ARTIFACT_DIR/appstream.log" 2>
     e2e_fail "the AppStream metainfo is not valid: $(cat "$E2E_ARTIFACT_DIR/appstream.log")"
 
 # Start the program as the menu does: its Exec line, with /usr/games read inside the
-# unpacked package.
+# unpacked package, and the starter set where it lies there.
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
-[[ $exec_line == *' /usr/games/zazezovovad'* ]] || e2e_fail "the menu entry does not start /usr/games/zazezovovad: $exec_line"
+[[ $exec_line == /usr/games/zazezovovad-meni ]] || e2e_fail "the menu entry does not start /usr/games/zazezovovad-meni: $exec_line"
 eval "set -- ${exec_line//\/usr\/games\//$root/usr/games/}"
 home="$E2E_TMP/home"
 mkdir -p "$home"
 e2e_start_display 1280x1024
-HOME=$home e2e_start_app "$(command -v "$1")" "${@:2}"
+HOME=$home ZAZEZOVOVAD_POCETNI=$starter e2e_start_app "$(command -v "$1")" "${@:2}"
 win=$(e2e_wait_window Zazezovovad)
 cwd=$(readlink "/proc/$E2E_APP_PID/cwd")
-[[ $cwd == "$home" ]] || e2e_fail "the program runs in $cwd, not in the home folder $home"
+[[ $cwd == "$home/Zazezovovad" ]] || e2e_fail "the program runs in $cwd, not in $home/Zazezovovad"
+[[ $(find "$cwd" -name 'pojmovi*.txt' | wc -l) == "$count" ]] ||
+    e2e_fail "the game's folder did not get the starter set: $(ls -A "$cwd")"
 exe=$(readlink "/proc/$E2E_APP_PID/exe")
 [[ $exe == "$program" ]] || e2e_fail "the program started is $exe"
 # The first clue cell, 10 px in from its left edge.

@@ -378,7 +378,7 @@ private slots:
     }
 
     // Every button of the console is reachable by Tab, from the list through the tools
-    // below it to the game's own buttons, and by a key.
+    // below it to the game's own buttons and the folder's above the list, and by a key.
     void everyButtonWithinReachOfKeys() {
         console_->Open();
         auto* list = control<QTableView>("associations");
@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(chain.join(' '),
                  QString("associations set:edit set:new set:duplicate set:renumber set:trash "
                          "import export print export evening print evening start set duration "
-                         "help about reset evening"));
+                         "help about reset evening choose folder recent folders"));
         // Each button that no function key or typed move stands for has a key of its own
         // (Alt and its underlined letter), no two the same.
         QSet<QKeySequence> keys;

@@ -11,6 +11,8 @@
 #include "console/EveningKeeper.h"
 #include "console/EveningScore.h"
 #include "console/Journal.h"
+#include "console/RecentFolders.h"
+#include "console/ScriptSetting.h"
 #include "room/RoomSettings.h"
 #include "sound/SoundSettings.h"
 #include "store/UserFiles.h"
@@ -148,6 +150,11 @@ long long bytesReadSoFar() {
     } else if (kind == "sound") {
         sound::SaveSoundSettings(sound::SoundSettingsPath(),
                                  sound::LoadSoundSettings(sound::SoundSettingsPath()));
+    } else if (kind == "script") {
+        console::SaveCyrillic(console::ScriptSettingPath(),
+                              console::LoadCyrillic(console::ScriptSettingPath()));
+    } else if (kind == "folders") {
+        console::LoadRecentFolders(console::RecentFoldersPath());
     }
     _exit(0);
 }
@@ -513,10 +520,13 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("file"); // below the user's home
         QTest::addColumn<bool>("fifo");    // else a link to /dev/full
-        const QList<QPair<QString, QString>> files = {{"journal", "data/zazezovovad/dnevnik.jsonl"},
-                                                      {"console", "config/zazezovovad/konzola.ini"},
-                                                      {"room", "config/zazezovovad/prikaz.ini"},
-                                                      {"sound", "config/zazezovovad/zvuk.ini"}};
+        const QList<QPair<QString, QString>> files = {
+            {"journal", "data/zazezovovad/dnevnik.jsonl"},
+            {"console", "config/zazezovovad/konzola.ini"},
+            {"room", "config/zazezovovad/prikaz.ini"},
+            {"sound", "config/zazezovovad/zvuk.ini"},
+            {"script", "config/zazezovovad/pismo.ini"},
+            {"folders", "config/zazezovovad/fascikle.txt"}};
         for (const auto& [kind, file] : files) {
             QTest::addRow("%s, FIFO", qPrintable(kind)) << kind << file << true;
             QTest::addRow("%s, /dev/full", qPrintable(kind)) << kind << file << false;
