@@ -232,6 +232,15 @@ void Console::makeControls() {
     top->addWidget(typed_);
     top->addWidget(folderChoice_, 1);
     boardLayout->addLayout(top);
+    // On Wayland itself no program may say where its windows go: the console says so.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        auto* note = new QLabel(QStringLiteral(
+            "Na Waylandu mesto ovog prozora bira radna povrsina: prevucite ga na zeljeni ekran."));
+        note->setObjectName(QStringLiteral("window place note"));
+        note->setFont(PixelFont(13));
+        note->setWordWrap(true);
+        boardLayout->addWidget(note);
+    }
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
