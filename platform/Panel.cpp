@@ -87,8 +87,13 @@ public:
           panel_(panel) {}
 
     QString text(QAccessible::Text kind) const override {
+        QString told = widget()->accessibleDescription();
+        // A term shown in Cyrillic is read as it is shown.
+        if (!told.isEmpty() && panel_->ShowsCyrillicTerm())
+            told = ToQString(panel_->ShownCaption());
+        if (kind == QAccessible::Description)
+            return told;
         const QString text = QAccessibleWidget::text(kind);
-        const QString told = widget()->accessibleDescription();
         if (kind == QAccessible::Name && !told.isEmpty() && !text.isEmpty())
             return text + QStringLiteral(": ") + told;
         return text;
@@ -131,6 +136,10 @@ void TPanel::SetShowsTerm(bool showsTerm) {
     scriptListener_ = FollowTermScript([this] {
         if (caption_ != placeholder_) {
             Widget()->update();
+            if (!Widget()->accessibleDescription().isEmpty()) {
+                QAccessibleEvent named(Widget(), QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&named);
+            }
             Changed();
         }
     });

@@ -15,12 +15,13 @@
 #include "room/FaceJson.h"
 #include "watch/GameWatch.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <memory>
 
@@ -79,6 +80,12 @@ class CyrillicTests : public QObject {
             const QString placeholder = QString::fromLatin1(BoardCells[std::size_t(i)].placeholder);
             const QString shown = opened.contains(i) ? terms[i] : placeholder;
             QCOMPARE(drawn(i), shown);
+            // A screen reader hears an opened cell's term as the board shows it.
+            const QString name =
+                QAccessible::queryAccessibleInterface(BoardCells[std::size_t(i)].Cell()->Widget())
+                    ->text(QAccessible::Name);
+            QVERIFY2(opened.contains(i) ? name.endsWith(": " + shown) : !name.contains(": "),
+                     qPrintable(name));
             QCOMPARE(audience.cells[std::size_t(i)].text, shown);
             QCOMPARE(control<console::CellWidget>(console::CellControlName(i))->State().term,
                      terms[i]);
@@ -93,9 +100,9 @@ class CyrillicTests : public QObject {
             }
         }
         // The list's final solution follows too.
-        auto* list = control<QTreeWidget>("associations");
-        QTRY_COMPARE(list->topLevelItemCount(), 1);
-        QCOMPARE(list->topLevelItem(0)->text(1), terms[20]);
+        auto* list = control<QAbstractItemView>("associations");
+        QTRY_COMPARE(list->model()->rowCount(), 1);
+        QTRY_COMPARE(list->model()->index(0, 1).data().toString(), terms[20]);
     }
 
 private slots:
