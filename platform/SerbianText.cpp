@@ -51,8 +51,9 @@ struct ShapingFace {
 
 ShapingFace& shapingFace(const QRawFont& font) {
     using Key = std::tuple<QString, QString, int>;
-    static std::map<Key, std::unique_ptr<ShapingFace>> faces;
-    auto& face = faces[Key(font.familyName(), font.styleName(), font.weight())];
+    // Kept to the end and never destroyed: a QRawFont must not outlive the application.
+    static auto* faces = new std::map<Key, std::unique_ptr<ShapingFace>>;
+    auto& face = (*faces)[Key(font.familyName(), font.styleName(), font.weight())];
     if (!face)
         face = std::make_unique<ShapingFace>(font);
     return *face;
