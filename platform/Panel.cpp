@@ -5,6 +5,7 @@
 
 #include "platform/PropertyValues.h"
 #include "platform/QtBridge.h"
+#include "platform/SerbianText.h"
 #include "platform/TermScript.h"
 
 #include <QAccessibleWidget>
@@ -35,8 +36,16 @@ protected:
         painter.fillRect(QRect(r.left(), r.bottom() - bevel + 1, r.width(), bevel), shadow);
         painter.fillRect(QRect(r.right() - bevel + 1, r.top(), bevel, r.height()), shadow);
         const QString caption = ToQString(panel_->ShownCaption());
-        painter.setFont(fittingFont(caption, r.width() - 2 * (bevel + 1)));
+        const int room = r.width() - 2 * (bevel + 1);
         painter.setPen(ToQColor(panel_->Font()->Color(), pal));
+        if (panel_->ShowsCyrillicTerm()) {
+            QFont fitted = SerbianLine::SerbianFont(font());
+            while (fitted.pixelSize() > 1 && SerbianLine(caption, fitted).Width() > room)
+                fitted.setPixelSize(fitted.pixelSize() - 1);
+            SerbianLine(caption, fitted).DrawCentred(painter, r);
+            return;
+        }
+        painter.setFont(fittingFont(caption, room));
         painter.drawText(r, Qt::AlignCenter, caption);
     }
 
@@ -78,8 +87,13 @@ public:
           panel_(panel) {}
 
     QString text(QAccessible::Text kind) const override {
+        QString told = widget()->accessibleDescription();
+        // A term shown in Cyrillic is read as it is shown.
+        if (!told.isEmpty() && panel_->ShowsCyrillicTerm())
+            told = ToQString(panel_->ShownCaption());
+        if (kind == QAccessible::Description)
+            return told;
         const QString text = QAccessibleWidget::text(kind);
-        const QString told = widget()->accessibleDescription();
         if (kind == QAccessible::Name && !told.isEmpty() && !text.isEmpty())
             return text + QStringLiteral(": ") + told;
         return text;
@@ -122,15 +136,24 @@ void TPanel::SetShowsTerm(bool showsTerm) {
     scriptListener_ = FollowTermScript([this] {
         if (caption_ != placeholder_) {
             Widget()->update();
+            if (!Widget()->accessibleDescription().isEmpty()) {
+                QAccessibleEvent named(Widget(), QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&named);
+            }
             Changed();
         }
     });
 }
 
 Utf8String TPanel::ShownCaption() const {
-    if (scriptListener_ == 0 || caption_ == placeholder_)
+    if (!ShowsCyrillicTerm())
         return Cp1250ToUtf8(caption_);
     return ShownTerm(caption_);
+}
+
+bool TPanel::ShowsCyrillicTerm() const {
+    return scriptListener_ != 0 && caption_ != placeholder_ &&
+           ShownTermScript() == TermScript::Cyrillic;
 }
 
 void TPanel::SetCaption(const AnsiString& caption) {

@@ -39,6 +39,8 @@ public:
     void SetShowsTerm(bool showsTerm);
     // What the panel draws: its caption, or that caption in the terms' script.
     Utf8String ShownCaption() const;
+    // Whether the caption is a term drawn in Serbian Cyrillic now (see SerbianLine).
+    bool ShowsCyrillicTerm() const;
     void SetProperty(const DescriptionProperty& property) override;
     bool AssignEvent(std::string_view event, const EventHandler& handler) override;
     bool HasEvent(std::string_view event) const override;

@@ -75,7 +75,7 @@ ZAZ_TEST_PACKAGES=(
     dbus-daemon at-spi2-core python3-pyatspi
     weston xwayland qt6-wayland
     python3-websockets chromium-headless-shell
-    hunspell-sr
+    hunspell-sr locales libharfbuzz-bin
 )
 
 zaz_log() {

@@ -11,16 +11,19 @@
 #include "console/ScriptSetting.h"
 #include "dialogs/Unit2.h"
 #include "platform/QtBridge.h"
+#include "platform/SerbianText.h"
 #include "platform/TermScript.h"
 #include "room/FaceJson.h"
 #include "watch/GameWatch.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <memory>
 
@@ -79,6 +82,12 @@ class CyrillicTests : public QObject {
             const QString placeholder = QString::fromLatin1(BoardCells[std::size_t(i)].placeholder);
             const QString shown = opened.contains(i) ? terms[i] : placeholder;
             QCOMPARE(drawn(i), shown);
+            // A screen reader hears an opened cell's term as the board shows it.
+            const QString name =
+                QAccessible::queryAccessibleInterface(BoardCells[std::size_t(i)].Cell()->Widget())
+                    ->text(QAccessible::Name);
+            QVERIFY2(opened.contains(i) ? name.endsWith(": " + shown) : !name.contains(": "),
+                     qPrintable(name));
             QCOMPARE(audience.cells[std::size_t(i)].text, shown);
             QCOMPARE(control<console::CellWidget>(console::CellControlName(i))->State().term,
                      terms[i]);
@@ -93,9 +102,9 @@ class CyrillicTests : public QObject {
             }
         }
         // The list's final solution follows too.
-        auto* list = control<QTreeWidget>("associations");
-        QTRY_COMPARE(list->topLevelItemCount(), 1);
-        QCOMPARE(list->topLevelItem(0)->text(1), terms[20]);
+        auto* list = control<QAbstractItemView>("associations");
+        QTRY_COMPARE(list->model()->rowCount(), 1);
+        QTRY_COMPARE(list->model()->index(0, 1).data().toString(), terms[20]);
     }
 
 private slots:
@@ -196,6 +205,35 @@ private slots:
         Form2->Edit1->SetText("");
         TypeText(Form2->Edit1->Widget(), typed);
         QCOMPARE(QByteArray::fromStdString(Form2->Edit1->Text()), saved);
+    }
+
+    // The board's terms in Cyrillic take the Serbian forms from the font whatever the
+    // locale: б from DejaVu Sans upright, д п т from Liberation Sans Italic (its Serbian г
+    // differs only in its spacing), never the glyphs the fonts map the letters to by
+    // default, the Russian forms.
+    void serbianLetterForms_data() {
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("upright") << false << "DejaVu Sans" << QStringLiteral("б");
+        QTest::newRow("italic") << true << "Liberation Sans" << QStringLiteral("дпт");
+    }
+    void serbianLetterForms() {
+        QFETCH(bool, italic);
+        QFETCH(QString, family);
+        QFETCH(QString, letters);
+        QFont board(QStringLiteral("Liberation Sans"));
+        board.setPixelSize(21);
+        board.setItalic(italic);
+        const QFont font = SerbianLine::SerbianFont(board);
+        const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Cyrillic);
+        QCOMPARE(raw.familyName(), family);
+        const QList<quint32> plain = raw.glyphIndexesForString(letters);
+        const QList<quint32> serbian = SerbianLine(letters, font).GlyphIndexes();
+        QCOMPARE(serbian.size(), letters.size());
+        for (qsizetype i = 0; i < letters.size(); ++i)
+            QVERIFY2(serbian[i] != plain[i], qPrintable(letters.mid(i, 1)));
+        QVERIFY(SerbianLine(letters, font).Width() > 0);
     }
 
     // The twentieth letter typed as one Cyrillic letter of two Latin ones is cut at twenty.
