@@ -3,6 +3,9 @@
 // One board cell in the console, drawn with its term at all times.
 #include "console/CellWidget.h"
 
+#include "cyrillic/Transliteration.h"
+#include "platform/SerbianText.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -110,11 +113,18 @@ void CellWidget::paintEvent(QPaintEvent*) {
     painter.drawText(r.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, state_.tag);
     QFont term = termFont(font());
     term.setItalic(state_.unopened);
+    // Cyrillic takes the Serbian letter forms whatever the locale, as on the board.
+    const bool serbian = cyrillic::HasCyrillic(state_.term.toStdU32String());
+    if (serbian)
+        term = SerbianLine::SerbianFont(term);
+    const auto width = [&](const QFont& font) {
+        return serbian ? SerbianLine(state_.term, font).Width()
+                       : qreal(QFontMetrics(font).horizontalAdvance(state_.term));
+    };
     // A term wider or taller than the cell's room is drawn smaller, never cut.
     const QRect room = r.adjusted(4, tagHeight / 2, -4, 0);
     while (term.pixelSize() > 8 &&
-           (QFontMetrics(term).horizontalAdvance(state_.term) > room.width() ||
-            QFontMetrics(term).height() > room.height()))
+           (width(term) > room.width() || QFontMetrics(term).height() > room.height()))
         term.setPixelSize(term.pixelSize() - 1);
     painter.setFont(term);
     // A clue that the board locks now looks unavailable by its letters alone: the cell
@@ -123,7 +133,11 @@ void CellWidget::paintEvent(QPaintEvent*) {
     painter.setPen(locked            ? palette().color(QPalette::Disabled, QPalette::WindowText)
                    : state_.unopened ? QColor(40, 40, 120)
                                      : state_.text);
-    painter.drawText(r.adjusted(2, tagHeight / 2, -2, 0), Qt::AlignCenter, state_.term);
+    const QRect place = r.adjusted(2, tagHeight / 2, -2, 0);
+    if (serbian)
+        SerbianLine(state_.term, term).DrawCentred(painter, place);
+    else
+        painter.drawText(place, Qt::AlignCenter, state_.term);
 }
 
 void CellWidget::mousePressEvent(QMouseEvent* event) {
