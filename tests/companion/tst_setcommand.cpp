@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zazezovovad-set run in temporary folders: its output, exit status and the files it makes.
 #include "AssociationBytes.h"
+#include "ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,35 +18,13 @@
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // Runs the program in a UTF-8 locale, or in the one given.
 Run RunSet(const QString& folder, const QStringList& arguments,
            const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(ZAZ_SET_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        run.err = QStringLiteral("did not finish: ") + process.errorString();
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    RunSetting setting;
+    setting.folder = folder;
+    setting.locale = locale;
+    return RunProgram(QStringLiteral(ZAZ_SET_PROGRAM), arguments, setting);
 }
 
 QStringList Names(const QString& folder) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zazezovovad-set and the terms in Cyrillic: show and print with --cirilica, Cyrillic CSV cells.
 #include "AssociationBytes.h"
+#include "ProgramRun.h"
 
 #include <QFile>
 #include <QProcess>
@@ -10,34 +11,10 @@
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the program in the folder, in a UTF-8 locale.
 Run RunSet(const QString& folder, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(ZAZ_SET_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        run.err = QStringLiteral("did not finish: ") + process.errorString();
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    RunSetting setting;
+    setting.folder = folder;
+    return RunProgram(QStringLiteral(ZAZ_SET_PROGRAM), arguments, setting);
 }
 
 // Clues A1 to A4 and B1 with the hard cases of the Serbian rules, in Windows-1250, and

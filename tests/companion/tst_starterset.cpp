@@ -3,12 +3,12 @@
 // The starter set: its files against their source, its words against the Serbian dictionary, its
 // copy.
 #include "AssociationBytes.h"
+#include "ProgramRun.h"
 #include "companion/Checks.h"
 #include "platform/Text.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,42 +17,12 @@
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run RunProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {},
-               const QString& starter = {}) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.remove(QStringLiteral("ZAZEZOVOVAD_POCETNI"));
-    if (!starter.isEmpty())
-        environment.insert(QStringLiteral("ZAZEZOVOVAD_POCETNI"), starter);
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        run.err = QStringLiteral("did not finish: ") + process.errorString();
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
+// The companion with the starter set looked for where the program itself looks, or in
+// the folder given.
 Run RunSet(const QStringList& arguments, const QString& starter = {}) {
-    return RunProgram(QStringLiteral(ZAZ_SET_PROGRAM), arguments, {}, starter);
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    RunSetting setting;
+    setting.environment.insert(QStringLiteral("ZAZEZOVOVAD_POCETNI"), starter);
+    return RunProgram(QStringLiteral(ZAZ_SET_PROGRAM), arguments, setting);
 }
 
 // Each source row: the number, then the 21 terms in the file's record order.
@@ -147,10 +117,11 @@ private slots:
                 words +=
                     term.split(QRegularExpression(QStringLiteral("[ -]+")), Qt::SkipEmptyParts);
         QVERIFY(words.size() >= 30 * 21);
-        const Run run =
-            RunProgram(QStringLiteral(ZAZ_HUNSPELL),
-                       {QStringLiteral("-d"), QStringLiteral("sr_Latn_RS"), QStringLiteral("-l")},
-                       words.join(QLatin1Char('\n')).toUtf8());
+        RunSetting dictionary;
+        dictionary.input = words.join(QLatin1Char('\n')).toUtf8();
+        const Run run = RunProgram(
+            QStringLiteral(ZAZ_HUNSPELL),
+            {QStringLiteral("-d"), QStringLiteral("sr_Latn_RS"), QStringLiteral("-l")}, dictionary);
         QCOMPARE(run.status, 0);
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
         QCOMPARE(run.out, QString());
@@ -205,16 +176,16 @@ private slots:
     // The answers in docs/ are one page of this set: a line per association with its
     // final solution and its columns' solutions, in order.
     void answerSheetIsTheSet() {
-        const Run run = RunProgram(QStringLiteral(ZAZ_PDFTOTEXT),
-                                   {QStringLiteral("-layout"), QStringLiteral(ZAZ_ANSWER_SHEET),
-                                    QStringLiteral("-")});
+        const Run run = RunProgram(
+            QStringLiteral(ZAZ_PDFTOTEXT),
+            {QStringLiteral("-layout"), QStringLiteral(ZAZ_ANSWER_SHEET), QStringLiteral("-")});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out.count(QLatin1Char('\f')), 1);
         QStringList lines = run.out.split(QLatin1Char('\n'));
         const std::vector<SourceRow> rows = SourceRows();
         for (const SourceRow& row : rows) {
-            const QStringList wanted{row.number, row.terms[20], row.terms[16], row.terms[17],
-                                     row.terms[18], row.terms[19]};
+            const QStringList wanted{row.number,    row.terms[20], row.terms[16],
+                                     row.terms[17], row.terms[18], row.terms[19]};
             const qsizetype at = lines.indexOf(
                 QRegularExpression(QStringLiteral("^\\s*") + wanted.join(QStringLiteral("\\s+")) +
                                    QStringLiteral("\\s*$")));
