@@ -14,6 +14,7 @@
 #include "store/AssociationWriter.h"
 #include "store/FileAccess.h"
 #include "store/RecordNames.h"
+#include "store/UserFiles.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -27,7 +28,6 @@
 #include <array>
 #include <fcntl.h>
 #include <numeric>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace console {
@@ -162,6 +162,22 @@ QStringList AssociationEditor::namesWhere(companion::Unfinished kind) const {
 }
 
 // True when the quiz master chooses to save all the same.
+// A warning that asks before saving: true when the quiz master goes on, false for "Nazad"
+// (the default, and Esc).
+bool AssociationEditor::askBeforeSaving(const QString& text, const QString& question,
+                                        const QString& goOn, const QString& goOnName) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::NoButton, this);
+    box.setInformativeText(question);
+    QPushButton* proceed = box.addButton(goOn, QMessageBox::AcceptRole);
+    proceed->setObjectName(goOnName);
+    QPushButton* back = box.addButton(QStringLiteral("Nazad"), QMessageBox::RejectRole);
+    back->setObjectName(QStringLiteral("go back"));
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    return box.clickedButton() == proceed;
+}
+
 bool AssociationEditor::confirmOdd(const QStringList& empty, const QStringList& named) {
     QStringList lines;
     if (!empty.isEmpty())
@@ -169,30 +185,19 @@ bool AssociationEditor::confirmOdd(const QStringList& empty, const QStringList& 
     if (!named.isEmpty())
         lines << QStringLiteral("Polja u kojima je samo njihovo ime: %1")
                      .arg(named.join(QStringLiteral(", ")));
-    QMessageBox box(QMessageBox::Warning, windowTitle(), lines.join(QLatin1Char('\n')),
-                    QMessageBox::NoButton, this);
-    box.setInformativeText(QStringLiteral("Sacuvati asocijaciju ovakvu kakva je?"));
-    QPushButton* anyway = box.addButton(QStringLiteral("Sacuvaj ipak"), QMessageBox::AcceptRole);
-    anyway->setObjectName(QStringLiteral("save anyway"));
-    QPushButton* back = box.addButton(QStringLiteral("Nazad"), QMessageBox::RejectRole);
-    back->setObjectName(QStringLiteral("go back"));
-    box.setDefaultButton(back);
-    box.setEscapeButton(back);
-    box.exec();
-    return box.clickedButton() == anyway;
+    return askBeforeSaving(lines.join(QLatin1Char('\n')),
+                           QStringLiteral("Sacuvati asocijaciju ovakvu kakva je?"),
+                           QStringLiteral("Sacuvaj ipak"), QStringLiteral("save anyway"));
 }
 
 // The file's bytes now (an association file is small), or none when no regular file can
 // be read there: what is not a file the store's save refuses anyway, and says why.
 std::optional<std::string> AssociationEditor::fileNow() const {
-    const std::string name = store::DiskName(FileNameOfNumber(number_));
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = store::OpenRegular(store::DiskName(FileNameOfNumber(number_)), O_RDONLY);
     if (fd < 0)
         return std::nullopt;
     std::string bytes;
-    struct stat st {};
-    const bool read =
-        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && store::ReadFrom(fd, bytes, 1024 * 1024);
+    const bool read = store::ReadFrom(fd, bytes, 1024 * 1024);
     ::close(fd);
     return read ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
 }
@@ -200,22 +205,12 @@ std::optional<std::string> AssociationEditor::fileNow() const {
 // True when the quiz master chooses to replace what another program put there.
 bool AssociationEditor::confirmReplace() {
     const QString fileName = ToQString(FileNameOfNumber(number_));
-    QMessageBox box(
-        QMessageBox::Warning, windowTitle(),
+    return askBeforeSaving(
         opened_
             ? QStringLiteral("Datoteku %1 je u medjuvremenu promenio drugi program.").arg(fileName)
             : QStringLiteral("Datoteku %1 je u medjuvremenu napravio drugi program.").arg(fileName),
-        QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("changed meanwhile"));
-    box.setInformativeText(QStringLiteral("Zameniti je ovim pojmovima?"));
-    QPushButton* replace = box.addButton(QStringLiteral("Zameni"), QMessageBox::AcceptRole);
-    replace->setObjectName(QStringLiteral("replace"));
-    QPushButton* back = box.addButton(QStringLiteral("Nazad"), QMessageBox::RejectRole);
-    back->setObjectName(QStringLiteral("go back"));
-    box.setDefaultButton(back);
-    box.setEscapeButton(back);
-    box.exec();
-    return box.clickedButton() == replace;
+        QStringLiteral("Zameniti je ovim pojmovima?"), QStringLiteral("Zameni"),
+        QStringLiteral("replace"));
 }
 
 bool AssociationEditor::Save() {

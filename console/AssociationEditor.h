@@ -50,6 +50,8 @@ private:
     void layOut();
     void load();
     QStringList namesWhere(companion::Unfinished kind) const;
+    bool askBeforeSaving(const QString& text, const QString& question, const QString& goOn,
+                         const QString& goOnName);
     bool confirmOdd(const QStringList& empty, const QStringList& named);
     bool confirmReplace();
 
